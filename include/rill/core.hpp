@@ -197,11 +197,14 @@ template <class V, class F, std::enable_if_t<is_view_v<V> && !detail::is_holder_
 void operator|(V const& view, F const& f) {
     using element = detail::element_t<V>;
     using callable = std::decay_t<F>;
-    static_assert(std::is_invocable_v<callable&, element>,
-                  "the right side of | must be an adaptor, a sink or a callable taking the view's "
-                  "elements");
-    callable call(f);
-    ::for_each(view, [&call](element e) { call(std::move(e)); });
+    if constexpr (std::is_invocable_v<callable&, element>) {
+        callable call(f);
+        ::for_each(view, [&call](element e) { call(std::move(e)); });
+    } else {
+        static_assert(std::is_invocable_v<callable&, element>,
+                      "the right side of | must be an adaptor, a sink or a callable taking the "
+                      "view's elements");
+    }
 }
 
 /// A holder with something on its left that is neither a view, a container nor an array.
