@@ -1,7 +1,50 @@
-// Placeholder: being written.
+// The reverse adaptor: a view walked from its last element to its first, `v | reverse`.
+//
+// Walking a reversed view forwards walks the inner view backwards, so the inner view must be
+// reversible for first() and next(); last() and previous() only walk it forwards, which is why
+// `v | skip(1) | reverse | reverse` works over a forward-only view. Reversal is never simplified
+// away: reversing twice yields two reverse views.
 #ifndef RILL_REVERSE_HPP
 #define RILL_REVERSE_HPP
 
 #include <rill/container.hpp>
+#include <rill/core.hpp>
+
+#include <type_traits>
+
+/// The tag that selects the reverse adaptor.
+struct reverse_class : detail::holder {};
+
+/// Reverses a view: `v | reverse`.
+inline constexpr reverse_class reverse{};
+
+/// A view of V's elements from last to first.
+template <class V, std::enable_if_t<is_view_v<V>, bool> = true>
+class reverse_view {
+    V view;
+
+public:
+    using element_type = detail::element_t<V>;
+
+    /// Reverses a copy of v.
+    explicit reverse_view(V const& v) : view(v) {}
+
+    bool first() { return detail::backward_last(view); }
+    detail::reference_t<V> current() { return view.current(); }
+    bool next() { return detail::backward_previous(view); }
+    bool last() { return view.first(); }
+    bool previous() { return view.next(); }
+};
+
+/// `reverse_view(r)` over a reverse view r reverses it again, as it does for every other view,
+/// rather than copying it.
+template <class V, bool B>
+reverse_view(reverse_view<V, B> const&) -> reverse_view<reverse_view<V, B>, true>;
+
+/// Builds the reverse view of v.
+template <class V, std::enable_if_t<is_view_v<V>, bool> = true>
+reverse_view<V, true> operator|(V const& v, reverse_class const&) {
+    return reverse_view<V, true>(v);
+}
 
 #endif // RILL_REVERSE_HPP
