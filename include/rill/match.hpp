@@ -1,7 +1,139 @@
-// Placeholder: being written.
+// The match adaptor: a view of the elements a predicate accepts, `v | match(p)`, and grep, its
+// regular-expression form, `v | grep("a|b")`.
+//
+// A complete walk calls the predicate once per inner element and current() never calls it. A
+// temporary predicate is moved into the view; a named one is referred to, so it must outlive
+// the view and later changes to it show.
 #ifndef RILL_MATCH_HPP
 #define RILL_MATCH_HPP
 
 #include <rill/container.hpp>
+#include <rill/core.hpp>
+
+#include <functional> // std::invoke
+#include <regex>      // grep
+#include <string>
+#include <type_traits>
+#include <utility>
+
+namespace detail {
+
+template <class F, class A, class = void>
+inline constexpr bool is_predicate_v = false;
+template <class F, class A>
+inline constexpr bool is_predicate_v<F, A, std::enable_if_t<std::is_invocable_v<F, A>>> =
+    std::is_constructible_v<bool, std::invoke_result_t<F, A>>;
+
+/// grep's predicate: whether a regular expression matches somewhere in an element.
+class grep_predicate {
+public:
+    explicit grep_predicate(std::string const& pattern) : regex_(pattern) {}
+
+    /// Searches a std::string whole, zero characters included, and anything else as the
+    /// std::string it converts to (a const char* up to its zero).
+    template <class E>
+    bool operator()(E const& element) const {
+        if constexpr (std::is_same_v<E, std::string>) {
+            return std::regex_search(element, regex_);
+        } else if constexpr (std::is_constructible_v<std::string, E const&>) {
+            std::string const text(element);
+            return std::regex_search(text, regex_);
+        } else {
+            static_assert(always_false<E>,
+                          "grep needs elements that convert to std::string; transform them into "
+                          "strings first, or use match with a predicate of your own");
+            return false;
+        }
+    }
+
+private:
+    std::regex regex_;
+};
+
+} // namespace detail
+
+/// The holder of match: the predicate itself for a temporary, a reference to it for a named one.
+template <class F>
+struct match_class : detail::holder {
+    F func;
+    explicit match_class(F&& f) : func(std::forward<F>(f)) {}
+};
+
+/// Keeps the elements of a view that f accepts: `v | match(f)`.
+template <class F>
+match_class<F> match(F&& f) {
+    return match_class<F>(std::forward<F>(f));
+}
+
+/// Keeps the elements in which the ECMAScript regular expression pattern matches somewhere:
+/// `v | grep("^a")`. The pattern is compiled here, once; an invalid one throws std::regex_error.
+inline match_class<detail::grep_predicate> grep(std::string const& pattern) {
+    return match_class<detail::grep_predicate>(detail::grep_predicate(pattern));
+}
+
+/// A view of the elements of V that predicate accepts.
+template <class V, class F, std::enable_if_t<is_view_v<V>, bool> = true>
+class match_view {
+    V view;
+    detail::box<F> predicate;
+
+public:
+    using element_type = detail::element_t<V>;
+
+    /// Matches a copy of v with f, or with a reference to f when F is a reference type.
+    explicit match_view(V const& v, F const& f) : view(v), predicate(f) {}
+
+    bool first() {
+        if (!view.first())
+            return false;
+        return nextValid();
+    }
+    detail::reference_t<V> current() { return view.current(); }
+    bool next() {
+        if (!view.next())
+            return false;
+        return nextValid();
+    }
+    bool last() {
+        if (!detail::backward_last(view))
+            return false;
+        return previousValid();
+    }
+    bool previous() {
+        if (!detail::backward_previous(view))
+            return false;
+        return previousValid();
+    }
+
+private:
+    bool accepts() { return static_cast<bool>(std::invoke(predicate.get(), view.current())); }
+
+    // Steps forwards from the inner position to the first element accepted; false at the end.
+    bool nextValid() {
+        while (!accepts()) {
+            if (!view.next())
+                return false;
+        }
+        return true;
+    }
+
+    // Steps backwards from the inner position to the first element accepted; false at the front.
+    bool previousValid() {
+        while (!accepts()) {
+            if (!detail::backward_previous(view))
+                return false;
+        }
+        return true;
+    }
+};
+
+/// Builds the match view of v.
+template <class V, class F, std::enable_if_t<is_view_v<V>, bool> = true>
+match_view<V, F, true> operator|(V const& v, match_class<F> const& h) {
+    static_assert(detail::is_predicate_v<F&, detail::reference_t<V>>,
+                  "match needs a predicate that takes the view's elements and returns something "
+                  "usable as bool; adapt its parameter or its result");
+    return match_view<V, F, true>(v, h.func);
+}
 
 #endif // RILL_MATCH_HPP
