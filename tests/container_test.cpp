@@ -66,8 +66,10 @@ TYPED_TEST(ContainerView, ReferenceSeesChangesOwningDoesNot) {
     TypeParam c{1, 2, 3};
     auto const reference = container_view(c);
     auto const owning = container_copy_view(c);
-    static_assert(std::is_same_v<decltype(reference), container_wrapper_view<TypeParam const&, TypeParam, true> const>);
-    static_assert(std::is_same_v<decltype(owning), container_wrapper_view<TypeParam, TypeParam, true> const>);
+    static_assert(std::is_same_v<decltype(reference),
+                                 container_wrapper_view<TypeParam const&, TypeParam, true> const>);
+    static_assert(
+        std::is_same_v<decltype(owning), container_wrapper_view<TypeParam, TypeParam, true> const>);
     static_assert(std::is_same_v<typename decltype(owning)::element_type, int>);
 
     *c.begin() = 10;

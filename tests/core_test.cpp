@@ -82,8 +82,9 @@ TEST(EntryPoints, ContainerOnTheLeftIsViewedInPlace) {
     std::array<int, 2> a{4, 5};
     std::string s = "ab";
     static_assert(std::is_same_v<decltype(v | probe{}), int_vector_view>);
-    static_assert(std::is_same_v<decltype(a | probe{}),
-                                 container_wrapper_view<std::array<int, 2> const&, std::array<int, 2>, true>>);
+    static_assert(
+        std::is_same_v<decltype(a | probe{}), container_wrapper_view<std::array<int, 2> const&,
+                                                                     std::array<int, 2>, true>>);
     static_assert(std::is_same_v<decltype(s | probe{}),
                                  container_wrapper_view<std::string const&, std::string, true>>);
 
@@ -94,7 +95,8 @@ TEST(EntryPoints, ContainerOnTheLeftIsViewedInPlace) {
 
 TEST(EntryPoints, TemporaryContainerPipedIntoAnAdaptorIsOwned) {
     auto view = int_vector{1, 2, 3} | probe{};
-    static_assert(std::is_same_v<decltype(view), container_wrapper_view<int_vector, int_vector, true>>);
+    static_assert(
+        std::is_same_v<decltype(view), container_wrapper_view<int_vector, int_vector, true>>);
     int_vector const other{7, 8};
     EXPECT_EQ(test::forward(view), (int_vector{1, 2, 3}));
     EXPECT_EQ(test::backward(view), (int_vector{3, 2, 1}));
@@ -104,7 +106,9 @@ TEST(EntryPoints, TemporaryContainerPipedIntoAnAdaptorIsOwned) {
 TEST(EntryPoints, BuiltInArrayPipedIntoAnAdaptorOwnsItsCopy) {
     int a[3] = {1, 2, 3};
     auto view = a | probe{};
-    static_assert(std::is_same_v<decltype(view), container_wrapper_view<std::array<int, 3>, std::array<int, 3>, true>>);
+    static_assert(
+        std::is_same_v<decltype(view),
+                       container_wrapper_view<std::array<int, 3>, std::array<int, 3>, true>>);
     a[0] = 100;
     EXPECT_EQ(test::forward(view), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(test::backward(view), (std::vector<int>{3, 2, 1}));

@@ -27,15 +27,18 @@ TEST(Print, WritesOneLineOfCommaSeparatedElements) {
     EXPECT_EQ(test::output_of([&] { words | print; }), "one,two,three,four,five\n");
     EXPECT_EQ(test::output_of([&] { ints | print; }), "1,2,3,4,5\n");
     EXPECT_EQ(test::output_of([&] { raw_ints | print; }), "1,2,3,4,5\n");
-    EXPECT_EQ(test::output_of([&] { pieces | print; }), "13,23\0\n"s) << "zero characters are written";
+    EXPECT_EQ(test::output_of([&] { pieces | print; }), "13,23\0\n"s)
+        << "zero characters are written";
 }
 
 TEST(Print, WritesAStringWholeNotCharacterByCharacter) {
     std::string const dotted = "13.15.66.42.23";
     EXPECT_EQ(test::output_of([&] { dotted | print; }), "13.15.66.42.23\n");
-    EXPECT_EQ(test::output_of([] { std::string("a,b") | print; }), "a,b\n") << "a temporary string too";
+    EXPECT_EQ(test::output_of([] { std::string("a,b") | print; }), "a,b\n")
+        << "a temporary string too";
     EXPECT_EQ(test::output_of([] { std::string("x\0y"s) | print; }), "x\0y\n"s);
-    EXPECT_EQ(test::output_of([&] { container_view(dotted) | print; }), "1,3,.,1,5,.,6,6,.,4,2,.,2,3\n")
+    EXPECT_EQ(test::output_of([&] { container_view(dotted) | print; }),
+              "1,3,.,1,5,.,6,6,.,4,2,.,2,3\n")
         << "a view over the string's characters is a view like any other";
 }
 

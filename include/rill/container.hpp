@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory> // the owning view's shared, immutable container
 #include <type_traits>
 #include <utility>
@@ -17,9 +18,9 @@ template <class C, class = void>
 inline constexpr bool is_contiguous_v = false;
 template <class C>
 inline constexpr bool is_contiguous_v<C, std::void_t<decltype(std::declval<C const&>().data())>> =
-    std::is_same_v<decltype(std::declval<C const&>().data()), typename C::value_type const*> &&
-    std::is_base_of_v<std::random_access_iterator_tag,
-                      typename std::iterator_traits<typename C::const_iterator>::iterator_category>;
+    std::is_same_v<decltype(std::declval<C const&>().data()), typename C::value_type const*>&& std::
+        is_base_of_v<std::random_access_iterator_tag,
+                     typename std::iterator_traits<typename C::const_iterator>::iterator_category>;
 
 /// How a container view reaches its container: S is C const& for a reference view, C for an
 /// owning view. Copies of an owning view share one immutable container.
@@ -68,6 +69,39 @@ public:
         return size_ != 0;
     }
     bool previous() { return --index_ < size_; }
+
+    // The internal walk of detail::walker, from the element the position is on.
+    template <class Limit, class Sink>
+    void walk_on(Limit limit, Sink& sink) {
+        std::size_t const end = index_ + limit.clamp(size_ - index_);
+        for (; index_ != end; ++index_)
+            if (!sink(data_[index_]))
+                return;
+    }
+    template <class Limit, class Sink>
+    void walk_back_on(Limit limit, Sink& sink) {
+        for (std::size_t left = limit.clamp(index_ + 1); left != 0; --left, --index_)
+            if (!sink(data_[index_]))
+                return;
+    }
+    std::uint64_t advance(std::uint64_t n) {
+        std::size_t const ahead = size_ - 1 - index_;
+        if (n <= ahead) {
+            index_ += n;
+            return 0;
+        }
+        index_ = size_;
+        return n - ahead;
+    }
+    std::uint64_t retreat(std::uint64_t n) {
+        if (n <= index_) {
+            index_ -= n;
+            return 0;
+        }
+        std::uint64_t const missing = n - index_;
+        index_ = std::size_t(-1);
+        return missing;
+    }
 
 private:
     typename C::value_type const* data_ = nullptr;
@@ -143,9 +177,39 @@ public:
     bool previous() { return position_.previous(); }
 
 private:
+    template <class, class>
+    friend struct detail::walker;
+
     detail::container_handle<S, C> container_;
     detail::container_position<C> position_;
 };
+
+namespace detail {
+
+template <class S, class C, bool B>
+inline constexpr bool stable_elements_v<container_wrapper_view<S, C, B>> = true;
+
+/// A contiguous container is walked, and stepped by many elements at once, by index.
+template <class S, class C, bool B>
+struct walker<container_wrapper_view<S, C, B>, std::enable_if_t<is_contiguous_v<C>>> {
+    using view_type = container_wrapper_view<S, C, B>;
+    template <class Limit, class Sink>
+    static void walk_on(view_type& view, Limit limit, Sink&& sink) {
+        view.position_.walk_on(limit, sink);
+    }
+    template <class Limit, class Sink>
+    static void walk_back_on(view_type& view, Limit limit, Sink&& sink) {
+        view.position_.walk_back_on(limit, sink);
+    }
+    static std::uint64_t advance(view_type& view, std::uint64_t n) {
+        return view.position_.advance(n);
+    }
+    static std::uint64_t retreat(view_type& view, std::uint64_t n) {
+        return view.position_.retreat(n);
+    }
+};
+
+} // namespace detail
 
 /// A reference view over c: nothing is copied, c must outlive the view.
 template <class C, std::enable_if_t<is_container_v<C>, bool> = true>

@@ -22,8 +22,10 @@
 #define RILL_CORE_HPP
 
 #include <cstddef>
+#include <cstdint>
 #include <iterator> // iterator categories of the container guard
 #include <new>      // detail::box re-creates closures that cannot be assigned
+#include <optional> // apply's copy of each element
 #include <type_traits>
 #include <utility>
 
@@ -39,24 +41,26 @@ using remove_cvref_t = std::remove_cv_t<std::remove_reference_t<T>>;
 template <class T, class = void>
 inline constexpr bool has_forward_protocol_v = false;
 template <class T>
-inline constexpr bool has_forward_protocol_v<
-    T, std::void_t<decltype(bool(std::declval<T&>().first())),
-                   decltype(bool(std::declval<T&>().next())), decltype(std::declval<T&>().current())>> =
-    !std::is_void_v<decltype(std::declval<T&>().current())>;
+inline constexpr bool
+    has_forward_protocol_v<T, std::void_t<decltype(bool(std::declval<T&>().first())),
+                                          decltype(bool(std::declval<T&>().next())),
+                                          decltype(std::declval<T&>().current())>> =
+        !std::is_void_v<decltype(std::declval<T&>().current())>;
 
 template <class T, class = void>
 inline constexpr bool has_backward_protocol_v = false;
 template <class T>
-inline constexpr bool has_backward_protocol_v<T, std::void_t<decltype(bool(std::declval<T&>().last())),
-                                                             decltype(bool(std::declval<T&>().previous()))>> =
-    true;
+inline constexpr bool
+    has_backward_protocol_v<T, std::void_t<decltype(bool(std::declval<T&>().last())),
+                                           decltype(bool(std::declval<T&>().previous()))>> = true;
 
 template <class T, class = void>
 inline constexpr bool is_container_like_v = false;
 template <class T>
 inline constexpr bool is_container_like_v<
     T, std::void_t<typename T::value_type, typename T::const_iterator, typename T::const_reference,
-                   decltype(std::declval<T const&>().cbegin()), decltype(std::declval<T const&>().cend())>> =
+                   decltype(std::declval<T const&>().cbegin()),
+                   decltype(std::declval<T const&>().cend())>> =
     std::is_base_of_v<std::bidirectional_iterator_tag,
                       typename std::iterator_traits<typename T::const_iterator>::iterator_category>;
 
@@ -103,9 +107,10 @@ bool backward_last(V& view) {
     if constexpr (has_backward_protocol_v<V>) {
         return view.last();
     } else {
-        static_assert(has_backward_protocol_v<V>,
-                      "reverse (and so last) needs a view that can walk backwards; skip and "
-                      "transform views walk forwards only, so reverse before skipping or transforming");
+        static_assert(
+            has_backward_protocol_v<V>,
+            "reverse (and so last) needs a view that can walk backwards; skip and "
+            "transform views walk forwards only, so reverse before skipping or transforming");
         return false;
     }
 }
@@ -116,9 +121,10 @@ bool backward_previous(V& view) {
     if constexpr (has_backward_protocol_v<V>) {
         return view.previous();
     } else {
-        static_assert(has_backward_protocol_v<V>,
-                      "reverse (and so last) needs a view that can walk backwards; skip and "
-                      "transform views walk forwards only, so reverse before skipping or transforming");
+        static_assert(
+            has_backward_protocol_v<V>,
+            "reverse (and so last) needs a view that can walk backwards; skip and "
+            "transform views walk forwards only, so reverse before skipping or transforming");
         return false;
     }
 }
@@ -162,21 +168,126 @@ private:
 
 } // namespace detail
 
+namespace detail {
+
+/// No bound on how many elements an internal walk hands on.
+struct no_limit {
+    static constexpr bool spend() { return true; }
+    static constexpr std::uint64_t clamp(std::uint64_t available) { return available; }
+};
+
+/// A bound on how many elements an internal walk hands on, counted down per element.
+struct count_limit {
+    std::uint64_t left;
+    /// Spends one element; answers whether more may follow.
+    bool spend() { return --left != 0; }
+    std::uint64_t clamp(std::uint64_t available) const {
+        return left < available ? left : available;
+    }
+};
+
+inline count_limit tighter(no_limit, std::uint64_t n) {
+    return {n};
+}
+inline count_limit tighter(count_limit l, std::uint64_t n) {
+    return {l.left < n ? l.left : n};
+}
+
+/// The internal walk that the drivers use: it hands elements to a sink (which answers whether
+/// to go on) instead of answering protocol calls one by one. This general form walks through
+/// the protocol; views that can walk faster specialize it, making exactly the calls of the
+/// protocol walk that a caller can see (predicates, callables, views of the caller's own), in
+/// the same order. A walk leaves the view spent: only the drivers' private copies are walked.
+template <class V, class = void>
+struct walker {
+    /// From the element the view is on, hands elements to sink forwards, at most as many as the
+    /// limit allows, until sink answers false or the view ends. Never steps past the last one
+    /// handed on.
+    template <class Limit, class Sink>
+    static void walk_on(V& view, Limit limit, Sink&& sink) {
+        while (sink(view.current()) && limit.spend() && view.next()) {
+        }
+    }
+    /// As walk_on, backwards.
+    template <class Limit, class Sink>
+    static void walk_back_on(V& view, Limit limit, Sink&& sink) {
+        while (sink(view.current()) && limit.spend() && view.previous()) {
+        }
+    }
+    /// Steps forwards n times, as n calls of next(); answers how many of them were not made
+    /// because the view ended (0: the view is on an element).
+    static std::uint64_t advance(V& view, std::uint64_t n) {
+        for (; n != 0; --n)
+            if (!view.next())
+                return n;
+        return 0;
+    }
+    /// As advance, backwards.
+    static std::uint64_t retreat(V& view, std::uint64_t n) {
+        for (; n != 0; --n)
+            if (!view.previous())
+                return n;
+        return 0;
+    }
+};
+
+/// Whether the references a view's walk hands on stay valid after the walk steps on (they
+/// point into a container): then apply need not copy each element.
+template <class V>
+inline constexpr bool stable_elements_v = false;
+
+/// apply's element of one step: a copy, or where elements stay put, a pointer to it.
+template <class V, bool = stable_elements_v<V>&& std::is_lvalue_reference_v<reference_t<V>>>
+class pending_element {
+    using element = remove_cvref_t<reference_t<V>>;
+
+public:
+    bool empty() const { return !element_; }
+    element const& get() const { return *element_; }
+    template <class E>
+    void put(E&& e) {
+        element_.reset();
+        element_.emplace(static_cast<E&&>(e));
+    }
+
+private:
+    std::optional<element> element_;
+};
+
+template <class V>
+class pending_element<V, true> {
+    using element = remove_cvref_t<reference_t<V>>;
+
+public:
+    bool empty() const { return element_ == nullptr; }
+    element const& get() const { return *element_; }
+    void put(element const& e) { element_ = &e; }
+
+private:
+    element const* element_ = nullptr;
+};
+
+} // namespace detail
+
 /// Calls f(element, is_first, is_last) once per element of a private copy of the view. next() runs
 /// before each call, so the step to the following element happens before f sees the current one.
 template <class V, class F, std::enable_if_t<is_view_v<V>, bool> = true>
 void apply(V const& view, F&& f) {
-    bool is_first = true;
-    bool is_last = false;
     V walk(view);
     if (!walk.first())
         return;
-    do {
-        auto const element = walk.current();
-        is_last = !walk.next();
-        f(element, is_first, is_last);
-        is_first = false;
-    } while (!is_last);
+    bool is_first = true;
+    detail::pending_element<V> element;
+    // An element reaches f once the walk has stepped to the next one, or has ended.
+    detail::walker<V>::walk_on(walk, detail::no_limit{}, [&](auto&& e) {
+        if (!element.empty()) {
+            f(element.get(), is_first, false);
+            is_first = false;
+        }
+        element.put(static_cast<decltype(e)&&>(e));
+        return true;
+    });
+    f(element.get(), is_first, true);
 }
 
 /// Calls f(element) once per element of a private copy of the view, before stepping on.
@@ -185,9 +296,10 @@ void for_each(V const& view, F&& f) {
     V walk(view);
     if (!walk.first())
         return;
-    do {
-        f(walk.current());
-    } while (walk.next());
+    detail::walker<V>::walk_on(walk, detail::no_limit{}, [&](auto&& e) {
+        f(static_cast<decltype(e)&&>(e));
+        return true;
+    });
 }
 
 /// The callable sink: a view piped into a callable calls it once per element, in order.

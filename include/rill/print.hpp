@@ -41,6 +41,8 @@ void operator|(V const& view, print_class const&) {
 }
 
 /// Writes a string whole, as one item, then ends the line.
-inline void operator|(std::string const& text, print_class const&) { std::cout << text << std::endl; }
+inline void operator|(std::string const& text, print_class const&) {
+    std::cout << text << std::endl;
+}
 
 #endif // RILL_PRINT_HPP
