@@ -1,7 +1,86 @@
-// Placeholder: being written.
+// The filter adaptor: a view without the elements a predicate accepts, `v | filter(p)`, the
+// opposite of match.
+//
+// A filter view keeps a copy of the predicate, also of a named one, behind a
+// std::function<bool(T)> over the element type T, so its type does not depend on the
+// predicate's. The predicate so receives each element as a copy of type T.
 #ifndef RILL_FILTER_HPP
 #define RILL_FILTER_HPP
 
 #include <rill/container.hpp>
+#include <rill/core.hpp>
+#include <rill/match.hpp>
+
+#include <functional> // std::function, std::invoke
+#include <type_traits>
+#include <utility>
+
+namespace detail {
+
+/// Answers the opposite of the callable it holds.
+template <class F>
+class negated {
+public:
+    explicit negated(F f) : f_(std::move(f)) {}
+
+    template <class A>
+    bool operator()(A&& a) {
+        return !static_cast<bool>(std::invoke(f_, std::forward<A>(a)));
+    }
+
+private:
+    F f_;
+};
+
+/// Selects the filter_view constructor that wraps the predicate itself.
+struct negate_predicate_tag {};
+
+} // namespace detail
+
+/// The holder of filter: the predicate itself for a temporary, a reference to it for a named one.
+template <class F>
+struct filter_class : detail::holder {
+    F func;
+    explicit filter_class(F&& f) : func(std::forward<F>(f)) {}
+};
+
+/// Removes the elements of a view that f accepts: `v | filter(f)`.
+template <class F>
+filter_class<F> filter(F&& f) {
+    return filter_class<F>(std::forward<F>(f));
+}
+
+/// A view of the elements of V that a predicate rejects: a match view over the negated predicate.
+template <class V, std::enable_if_t<is_view_v<V>, bool> = true>
+class filter_view : public match_view<V, std::function<bool(detail::element_t<V>)>, true> {
+    using predicate_type = std::function<bool(detail::element_t<V>)>;
+    using base = match_view<V, predicate_type, true>;
+
+public:
+    /// Filters a copy of view with a copy of p.
+    explicit filter_view(V const& view, predicate_type const& p)
+        : base(view, predicate_type(detail::negated<predicate_type>(p))) {}
+
+    /// Filters a copy of view with a copy of f, held directly by the std::function.
+    template <class F>
+    explicit filter_view(detail::negate_predicate_tag, V const& view, F const& f)
+        : base(view, predicate_type(detail::negated<std::decay_t<F>>(f))) {}
+};
+
+/// Builds the filter view of v.
+template <class V, class F, std::enable_if_t<is_view_v<V>, bool> = true>
+filter_view<V, true> operator|(V const& v, filter_class<F> const& h) {
+    using callable = std::decay_t<F>;
+    if constexpr (std::is_copy_constructible_v<callable> &&
+                  detail::is_predicate_v<callable&, detail::element_t<V>>) {
+        return filter_view<V, true>(detail::negate_predicate_tag{}, v, h.func);
+    } else {
+        static_assert(detail::always_false<F>,
+                      "filter needs a copyable predicate that takes the view's elements and "
+                      "returns something usable as bool; adapt its parameter or its result, and "
+                      "share move-only state through a pointer");
+        return filter_view<V, true>(v, {});
+    }
+}
 
 #endif // RILL_FILTER_HPP
