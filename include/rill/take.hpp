@@ -1,7 +1,103 @@
-// Placeholder: being written.
+// The take and last adaptors: the first n elements of a view, `v | take(n)`, and its last n
+// elements, `v | last(n)`, which is `v | reverse | take(n) | reverse`.
+//
+// A take view keeps a single countdown of the elements it may still yield, in whichever
+// direction it is walked, and spends it while walking: walk copies of it, as the sinks do.
+// Walked backwards it first steps the inner view forwards to its n-th element, or to its last
+// one when the inner view is shorter.
+//
+// A take below another take (directly, or with only match and filter views between them) is
+// the one pipeline a single countdown cannot walk backwards in full: the outer take steps the
+// inner one forwards to its own last element, spending the inner countdown, then spends it again
+// stepping back. Walked backwards, such a pair starts on the right element but may stop early.
+// When the inner take ends by its count before the outer one does, the outer take steps back
+// onto it from past its end, where its countdown is spent, and yields nothing:
+// `v | take(3) | take(10) | reverse` is empty, and `v | take(3) | take(3) | reverse` yields only
+// the third element.
 #ifndef RILL_TAKE_HPP
 #define RILL_TAKE_HPP
 
 #include <rill/container.hpp>
+#include <rill/core.hpp>
+#include <rill/reverse.hpp>
+
+#include <cstdint>
+#include <type_traits>
+
+/// Keeps the first n elements of a view: `v | take(n)`.
+struct take : detail::holder {
+    std::uint64_t count;
+    explicit take(std::uint64_t n) : count(n) {}
+};
+
+/// Keeps the last n elements of a view, in order: `v | last(n)`.
+struct last : detail::holder {
+    std::uint64_t count;
+    explicit last(std::uint64_t n) : count(n) {}
+};
+
+/// A view of V's first count elements.
+template <class V, std::enable_if_t<is_view_v<V>, bool> = true>
+class take_view {
+    V view;
+    std::uint64_t count;
+
+public:
+    using element_type = detail::element_t<V>;
+
+    /// Takes the first n elements of a copy of v.
+    explicit take_view(V const& v, std::uint64_t n) : view(v), count(n) {}
+
+    bool first() {
+        if (count == 0)
+            return false;
+        return view.first();
+    }
+    detail::reference_t<V> current() { return view.current(); }
+    bool next() {
+        if (count == 0)
+            return false;
+        --count;
+        if (count > 0)
+            return view.next();
+        return false;
+    }
+    bool last() {
+        if (count == 0)
+            return false;
+        if (!view.first())
+            return false;
+        for (std::uint64_t steps = count - 1; steps != 0; --steps) {
+            if (!view.next()) {
+                // Shorter than the count: past its end, back to its last element.
+                if constexpr (detail::has_backward_protocol_v<V>)
+                    return view.previous();
+                else
+                    return false;
+            }
+        }
+        return true;
+    }
+    bool previous() {
+        if (count == 0)
+            return false;
+        --count;
+        if (count > 0)
+            return detail::backward_previous(view);
+        return false;
+    }
+};
+
+/// Builds the take view of v.
+template <class V, std::enable_if_t<is_view_v<V>, bool> = true>
+take_view<V, true> operator|(V const& v, take const& t) {
+    return take_view<V, true>(v, t.count);
+}
+
+/// Builds the view of v's last elements: v reversed, taken from and reversed back.
+template <class V, std::enable_if_t<is_view_v<V>, bool> = true>
+reverse_view<take_view<reverse_view<V, true>, true>, true> operator|(V const& v, ::last const& l) {
+    return v | reverse | take(l.count) | reverse;
+}
 
 #endif // RILL_TAKE_HPP
