@@ -1,7 +1,78 @@
-// Placeholder: being written.
+// The transform adaptor: a view of f(element) for each element, `v | transform(f)`, also
+// spelled `v | convert(f)`.
+//
+// f runs on every read of current(), never while walking: stepping over elements costs nothing,
+// and reading one element twice calls f twice. A temporary callable is moved into the view; a
+// named one is referred to, so it must outlive the view and later changes to it show. A
+// transform view walks forwards only: reverse before transforming to walk backwards.
 #ifndef RILL_TRANSFORM_HPP
 #define RILL_TRANSFORM_HPP
 
 #include <rill/container.hpp>
+#include <rill/core.hpp>
+
+#include <functional> // std::invoke
+#include <type_traits>
+#include <utility>
+
+/// The holder of transform and convert: the callable itself for a temporary, a reference to it
+/// for a named callable.
+template <class F>
+struct transform_class : detail::holder {
+    F func;
+    explicit transform_class(F&& f) : func(std::forward<F>(f)) {}
+};
+
+/// Applies f to each element of a view: `v | transform(f)`.
+template <class F>
+transform_class<F> transform(F&& f) {
+    return transform_class<F>(std::forward<F>(f));
+}
+
+/// The same adaptor as transform, for pipelines that read better as conversions.
+template <class F>
+transform_class<F> convert(F&& f) {
+    return transform_class<F>(std::forward<F>(f));
+}
+
+/// A view of func(element) for each element of V, where R is what func returns; forwards only.
+template <class V, class F, class R, std::enable_if_t<is_view_v<V>, bool> = true>
+class transform_view {
+    V view;
+    detail::box<F> func;
+
+public:
+    using element_type = detail::remove_cvref_t<R>;
+
+    /// Transforms a copy of v with f, or with a reference to f when F is a reference type.
+    explicit transform_view(V const& v, F const& f) : view(v), func(f) {}
+
+    bool first() { return view.first(); }
+    R current() { return std::invoke(func.get(), view.current()); }
+    bool next() { return view.next(); }
+};
+
+namespace detail {
+
+template <class F, class A, class = void>
+inline constexpr bool is_transform_callable_v = false;
+template <class F, class A>
+inline constexpr bool is_transform_callable_v<F, A, std::enable_if_t<std::is_invocable_v<F, A>>> =
+    !std::is_void_v<std::invoke_result_t<F, A>>;
+
+} // namespace detail
+
+/// Builds the transform view of v.
+template <class V, class F, std::enable_if_t<is_view_v<V>, bool> = true>
+auto operator|(V const& v, transform_class<F> const& t) {
+    if constexpr (detail::is_transform_callable_v<F&, detail::reference_t<V>>) {
+        using result = std::invoke_result_t<F&, detail::reference_t<V>>;
+        return transform_view<V, F, result, true>(v, t.func);
+    } else {
+        static_assert(detail::always_false<F>,
+                      "transform needs a callable that takes the view's elements and returns a "
+                      "value; adapt its parameter or its result");
+    }
+}
 
 #endif // RILL_TRANSFORM_HPP
