@@ -73,14 +73,14 @@ public:
     // The internal walk of detail::walker, from the element the position is on.
     template <class Limit, class Sink>
     void walk_on(Limit limit, Sink& sink) {
-        std::size_t const end = index_ + limit.clamp(size_ - index_);
+        std::size_t const end = index_ + 1 + limit.ahead(size_ - 1 - index_);
         for (; index_ != end; ++index_)
             if (!sink(data_[index_]))
                 return;
     }
     template <class Limit, class Sink>
     void walk_back_on(Limit limit, Sink& sink) {
-        for (std::size_t left = limit.clamp(index_ + 1); left != 0; --left, --index_)
+        for (std::size_t left = 1 + limit.ahead(index_); left != 0; --left, --index_)
             if (!sink(data_[index_]))
                 return;
     }
@@ -161,7 +161,7 @@ private:
 /// A view over a container: a reference view when S is C const& (the container must outlive
 /// it), an owning view when S is C.
 template <class S, class C, std::enable_if_t<is_container_v<C>, bool> = true>
-class container_wrapper_view {
+class container_wrapper_view : public detail::iterable<container_wrapper_view<S, C, true>> {
     static_assert(std::is_same_v<S, C const&> || std::is_same_v<S, C>,
                   "container_wrapper_view stores its container as C const& or as C");
 

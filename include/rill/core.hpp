@@ -166,24 +166,19 @@ private:
     F* f_;
 };
 
-} // namespace detail
-
-namespace detail {
-
 /// No bound on how many elements an internal walk hands on.
 struct no_limit {
+    /// Hands on one element; answers whether more may follow.
     static constexpr bool spend() { return true; }
-    static constexpr std::uint64_t clamp(std::uint64_t available) { return available; }
+    /// Of the n elements after the current one, how many may still be handed on.
+    static constexpr std::uint64_t ahead(std::uint64_t n) { return n; }
 };
 
 /// A bound on how many elements an internal walk hands on, counted down per element.
 struct count_limit {
-    std::uint64_t left;
-    /// Spends one element; answers whether more may follow.
+    std::uint64_t left; // never zero: a walk hands on at least the element it starts on
     bool spend() { return --left != 0; }
-    std::uint64_t clamp(std::uint64_t available) const {
-        return left < available ? left : available;
-    }
+    std::uint64_t ahead(std::uint64_t n) const { return left - 1 < n ? left - 1 : n; }
 };
 
 inline count_limit tighter(no_limit, std::uint64_t n) {
@@ -265,6 +260,61 @@ public:
 
 private:
     element const* element_ = nullptr;
+};
+
+} // namespace detail
+
+namespace detail {
+
+/// An input iterator that walks its own copy of a view: copies of it are independent, and the
+/// iterator that begin() returns never advances the view it came from. An iterator whose walk
+/// has ended equals the default-constructed one that end() returns.
+template <class V>
+class view_iterator {
+public:
+    using iterator_category = std::input_iterator_tag;
+    using iterator_concept = std::input_iterator_tag;
+    using value_type = element_t<V>;
+    using difference_type = std::ptrdiff_t;
+    using reference = reference_t<V>;
+    using pointer = void;
+
+    view_iterator() = default;
+    explicit view_iterator(V const& view) : view_(view) {
+        if (!view_->first())
+            view_.reset();
+    }
+
+    reference operator*() const { return view_->current(); }
+    view_iterator& operator++() {
+        if (!view_->next())
+            view_.reset();
+        return *this;
+    }
+    view_iterator operator++(int) {
+        view_iterator before = *this;
+        ++*this;
+        return before;
+    }
+
+    friend bool operator==(view_iterator const& a, view_iterator const& b) {
+        return a.view_.has_value() == b.view_.has_value();
+    }
+    friend bool operator!=(view_iterator const& a, view_iterator const& b) { return !(a == b); }
+
+private:
+    // current() is a non-const member, and dereferencing an iterator is not.
+    mutable std::optional<V> view_;
+};
+
+/// Base of every view class: begin() and end(), so that views work with range-based for, the
+/// standard algorithms and std::ranges.
+template <class D>
+struct iterable {
+    /// An iterator over a private copy of this view, positioned by first().
+    view_iterator<D> begin() const { return view_iterator<D>(static_cast<D const&>(*this)); }
+    /// The iterator that a walk ends with.
+    view_iterator<D> end() const { return {}; }
 };
 
 } // namespace detail

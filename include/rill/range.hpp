@@ -4,12 +4,13 @@
 
 #include <rill/core.hpp>
 
+#include <cstdint>
 #include <type_traits>
 
 /// A view over start, start + 1, ..., end: empty when start > end. It never steps the position
 /// value beyond a bound, so ranges that reach the limits of T walk without overflow.
 template <class T>
-class range_view {
+class range_view : public detail::iterable<range_view<T>> {
     static_assert(std::is_integral_v<T> && !std::is_same_v<std::remove_cv_t<T>, bool>,
                   "range needs bounds of an integer type other than bool; convert the bounds to "
                   "int, long long or an unsigned type");
@@ -55,6 +56,9 @@ public:
     }
 
 private:
+    template <class, class>
+    friend struct detail::walker;
+
     // The uncommon step: from the bound just left behind (back onto it) or from the bound ahead
     // (off it, where the position value stays). An empty range has no bound to step onto.
     bool step_on_from_edge(edge behind, edge ahead) {
@@ -66,6 +70,57 @@ private:
         return false;
     }
 };
+
+namespace detail {
+
+/// A range is walked as a counted loop, and steps many values at once, without ever moving the
+/// position value beyond a bound. Distances are taken in the unsigned type, where they fit.
+template <class T>
+struct walker<range_view<T>> {
+    using view_type = range_view<T>;
+    using unsigned_type = std::make_unsigned_t<T>;
+
+    static T plus(T value, std::uint64_t n) { return T(unsigned_type(unsigned_type(value) + n)); }
+    static T minus(T value, std::uint64_t n) { return T(unsigned_type(unsigned_type(value) - n)); }
+    static std::uint64_t distance(T from, T to) {
+        return unsigned_type(unsigned_type(to) - unsigned_type(from));
+    }
+
+    template <class Limit, class Sink>
+    static void walk_on(view_type& view, Limit limit, Sink&& sink) {
+        T const stop = plus(view.value_, limit.ahead(distance(view.value_, view.end_)));
+        while (sink(view.value_) && view.value_ != stop)
+            ++view.value_;
+    }
+    template <class Limit, class Sink>
+    static void walk_back_on(view_type& view, Limit limit, Sink&& sink) {
+        T const stop = minus(view.value_, limit.ahead(distance(view.start_, view.value_)));
+        while (sink(view.value_) && view.value_ != stop)
+            --view.value_;
+    }
+    static std::uint64_t advance(view_type& view, std::uint64_t n) {
+        std::uint64_t const ahead = distance(view.value_, view.end_);
+        if (n <= ahead) {
+            view.value_ = plus(view.value_, n);
+            return 0;
+        }
+        view.value_ = view.end_;
+        view.edge_ = view_type::past_end;
+        return n - ahead;
+    }
+    static std::uint64_t retreat(view_type& view, std::uint64_t n) {
+        std::uint64_t const behind = distance(view.start_, view.value_);
+        if (n <= behind) {
+            view.value_ = minus(view.value_, n);
+            return 0;
+        }
+        view.value_ = view.start_;
+        view.edge_ = view_type::in_front;
+        return n - behind;
+    }
+};
+
+} // namespace detail
 
 /// The integers from a to b, both included: `range(1, 5)` yields 1, 2, 3, 4, 5.
 template <class T>
