@@ -33,7 +33,7 @@ TEST(Take, KeepsTheFirstOrLastCountElements) {
     static_assert(std::is_same_v<decltype(std::declval<int_vector const&>() | take(2)),
                                  take_view<int_vector_view, true>>);
     static_assert(
-        std::is_same_v<decltype(std::declval<int_vector const&>() | last(3)),
+        std::is_same_v<decltype(std::declval<int_vector&>() | last(3)),
                        reverse_view<take_view<reverse_view<int_vector_view, true>, true>, true>>);
 
     constexpr auto all = std::numeric_limits<std::uint64_t>::max();
