@@ -15,5 +15,6 @@
 #include <rill/split.hpp>
 #include <rill/take.hpp>
 #include <rill/transform.hpp>
+#include <rill/version.hpp>
 
 #endif // RILL_HPP
