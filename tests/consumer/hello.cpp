@@ -1,0 +1,12 @@
+// The consumer tests' program: it uses rill as any other project would, through the installed
+// CMake package, through rill's source tree or through rill.pc.
+#include <rill.hpp>
+
+#include <iostream>
+
+int main() {
+    std::cout << "rill " << RILL_VERSION << '\n';
+    auto const multiple_of_3 = [](int n) { return n % 3 == 0; };
+    auto const square = [](int n) { return n * n; };
+    range(1, 10) | filter(multiple_of_3) | transform(square) | print;
+}
