@@ -1,0 +1,81 @@
+// The workloads written as the loops a careful engineer would write by hand: the baseline that
+// every other implementation is measured against.
+#include "workloads.hpp"
+
+#include <algorithm> // std::min
+#include <string>
+#include <utility>
+#include <vector>
+
+RILL_BENCH_KERNEL long long w1_loop(int n) {
+    long long sum = 0;
+    for (int i = 1; i <= n; ++i) {
+        if (i % 2 != 0)
+            sum += static_cast<long long>(i) * i;
+    }
+    return sum;
+}
+
+// Workload 2 computes what workload 1 does; only the library side spells it differently.
+RILL_BENCH_KERNEL long long w2_loop(int n) {
+    long long sum = 0;
+    for (int i = 1; i <= n; ++i) {
+        if (i % 2 != 0)
+            sum += static_cast<long long>(i) * i;
+    }
+    return sum;
+}
+
+RILL_BENCH_KERNEL long long w3_loop(std::vector<int> const& values, int n) {
+    long long sum = 0;
+    int const wanted = n / 10;
+    int found = 0;
+    for (std::size_t i = values.size(); i != 0 && found < wanted; --i) {
+        int const x = values[i - 1];
+        if (x % 2 == 0) {
+            sum += x;
+            ++found;
+        }
+    }
+    return sum;
+}
+
+RILL_BENCH_KERNEL long long w4_loop(int n) {
+    long long sum = 0;
+    int const start = n - bench::last_count + 1 > 1 ? n - bench::last_count + 1 : 1;
+    for (int i = start; i <= n; ++i)
+        sum += i;
+    return sum;
+}
+
+RILL_BENCH_KERNEL long long w5_loop(int n) {
+    long long sum = 0;
+    for (int i = n / 2 + 1; i <= n; ++i)
+        sum += i;
+    return sum;
+}
+
+RILL_BENCH_KERNEL void w6_loop(std::string const& text, std::string& out) {
+    std::string result;
+    result.reserve(text.size());
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t const end = text.find_first_of(',', start);
+        if (end == std::string::npos) {
+            result.append(text, start, std::string::npos);
+            break;
+        }
+        result.append(text, start, end - start);
+        result += '.';
+        start = end + 1;
+    }
+    out = std::move(result);
+}
+
+RILL_BENCH_KERNEL long long w7_loop(std::vector<int> const& values, int n) {
+    long long sum = 0;
+    std::size_t const count = std::min(values.size(), static_cast<std::size_t>(n / 2));
+    for (std::size_t i = 0; i != count; ++i)
+        sum += 3 * values[i];
+    return sum;
+}

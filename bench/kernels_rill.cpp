@@ -1,0 +1,59 @@
+// The workloads written with rill, including only the headers they use.
+#include "workloads.hpp"
+
+#include <rill/filter.hpp>
+#include <rill/join.hpp>
+#include <rill/match.hpp>
+#include <rill/range.hpp>
+#include <rill/reverse.hpp>
+#include <rill/skip.hpp>
+#include <rill/split.hpp>
+#include <rill/take.hpp>
+#include <rill/transform.hpp>
+
+#include <string>
+#include <vector>
+
+RILL_BENCH_KERNEL long long w1_rill(int n) {
+    long long sum = 0;
+    ::for_each(range(1, n) | match(bench::is_odd) | transform(bench::square),
+               [&](long long x) { sum += x; });
+    return sum;
+}
+
+// filter removes what the predicate accepts: filter(is_even) keeps the odd numbers.
+RILL_BENCH_KERNEL long long w2_rill(int n) {
+    long long sum = 0;
+    ::for_each(range(1, n) | filter(bench::is_even) | transform(bench::square),
+               [&](long long x) { sum += x; });
+    return sum;
+}
+
+RILL_BENCH_KERNEL long long w3_rill(std::vector<int> const& values, int n) {
+    long long sum = 0;
+    ::for_each(values | reverse | match(bench::is_even) | take(n / 10), [&](int x) { sum += x; });
+    return sum;
+}
+
+RILL_BENCH_KERNEL long long w4_rill(int n) {
+    long long sum = 0;
+    ::for_each(range(1, n) | last(bench::last_count), [&](int x) { sum += x; });
+    return sum;
+}
+
+RILL_BENCH_KERNEL long long w5_rill(int n) {
+    long long sum = 0;
+    ::for_each(range(1, n) | skip(n / 2), [&](int x) { sum += x; });
+    return sum;
+}
+
+RILL_BENCH_KERNEL void w6_rill(std::string const& text, std::string& out) {
+    out = text | split(",") | join(".");
+}
+
+// Summed through the callable sink rather than for_each.
+RILL_BENCH_KERNEL long long w7_rill(std::vector<int> const& values, int n) {
+    long long sum = 0;
+    values | transform(bench::times_three) | take(n / 2) | [&](auto x) { sum += x; };
+    return sum;
+}

@@ -1,0 +1,74 @@
+// The benchmark workloads: their shared pieces, and the kernels that compute each one in four
+// ways (a hand-written loop, rill, std::views and range-v3).
+//
+// Every kernel is a non-inlined function with C linkage, so that its name is stable and a
+// profiler can count exactly its instructions (callgrind --toggle-collect=w3_rill). Inputs are
+// built outside the kernels; a kernel only walks them and returns what it computed.
+#ifndef RILL_BENCH_WORKLOADS_HPP
+#define RILL_BENCH_WORKLOADS_HPP
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+/// Declares or defines a kernel: C linkage for a stable symbol, never inlined into its caller.
+#define RILL_BENCH_KERNEL extern "C" __attribute__((noinline))
+
+namespace bench {
+
+/// The element functions every implementation uses, so that only the plumbing differs.
+inline constexpr auto is_odd = [](int x) { return x % 2 != 0; };
+inline constexpr auto is_even = [](int x) { return x % 2 == 0; };
+inline constexpr auto square = [](int x) { return static_cast<long long>(x) * x; };
+inline constexpr auto times_three = [](int x) { return 3 * x; };
+
+/// How many elements workload 4 keeps from the end.
+inline constexpr int last_count = 1000;
+
+/// The inputs of one workload at size n; only the members that workload reads are filled.
+struct inputs {
+    int n = 0;
+    std::vector<int> values; // workloads 3 and 7: n values in [0, 1000)
+    std::string text;        // workload 6: decimal numbers and commas, about n bytes
+};
+
+/// Builds the inputs of workload w (1 to 7) at size n, the same for every implementation.
+inputs make_inputs(int workload, int n);
+
+/// Size plus an FNV-1a hash: the checksum of workload 6's resulting string.
+std::uint64_t string_checksum(std::string const& s);
+
+/// One kernel as the drivers see it: its symbol, its workload and implementation, a runner that
+/// calls it on prepared inputs and returns its checksum, and one that only calls it (for timing,
+/// where hashing workload 6's string would blur the comparison) and returns something cheap.
+struct kernel {
+    char const* name;
+    int workload;
+    char const* implementation;
+    std::uint64_t (*run)(inputs const&);
+    std::uint64_t (*time)(inputs const&);
+};
+
+/// Every kernel built into this binary, by workload, the hand loop first in each workload.
+std::vector<kernel> const& kernels();
+
+} // namespace bench
+
+// One declaration per kernel: w<workload>_<implementation>. All implementations of a workload
+// share a signature; workload 6 writes its string to out.
+#define RILL_BENCH_DECLARE_KERNELS(impl)                                                           \
+    RILL_BENCH_KERNEL long long w1_##impl(int n);                                                  \
+    RILL_BENCH_KERNEL long long w2_##impl(int n);                                                  \
+    RILL_BENCH_KERNEL long long w3_##impl(std::vector<int> const& values, int n);                  \
+    RILL_BENCH_KERNEL long long w4_##impl(int n);                                                  \
+    RILL_BENCH_KERNEL long long w5_##impl(int n);                                                  \
+    RILL_BENCH_KERNEL void w6_##impl(std::string const& text, std::string& out);                   \
+    RILL_BENCH_KERNEL long long w7_##impl(std::vector<int> const& values, int n);
+
+RILL_BENCH_DECLARE_KERNELS(loop)
+RILL_BENCH_DECLARE_KERNELS(rill)
+RILL_BENCH_DECLARE_KERNELS(std)
+RILL_BENCH_DECLARE_KERNELS(rv3)
+
+#endif // RILL_BENCH_WORKLOADS_HPP
