@@ -101,6 +101,26 @@ struct holder {};
 template <class H>
 inline constexpr bool is_holder_v = std::is_base_of_v<holder, remove_cvref_t<H>>;
 
+/// Calls f with one argument as std::invoke does for callables and pointers to members, without
+/// the weight of <functional>.
+template <class F, class A>
+[[gnu::always_inline]] inline decltype(auto) invoke(F&& f, A&& a) {
+    using function = remove_cvref_t<F>;
+    if constexpr (std::is_member_function_pointer_v<function>) {
+        if constexpr (std::is_pointer_v<remove_cvref_t<A>>)
+            return ((*a).*f)();
+        else
+            return (static_cast<A&&>(a).*f)();
+    } else if constexpr (std::is_member_object_pointer_v<function>) {
+        if constexpr (std::is_pointer_v<remove_cvref_t<A>>)
+            return ((*a).*f);
+        else
+            return (static_cast<A&&>(a).*f);
+    } else {
+        return static_cast<F&&>(f)(static_cast<A&&>(a));
+    }
+}
+
 /// The inner view's last(), where an adaptor needs to walk it backwards.
 template <class V>
 bool backward_last(V& view) {
@@ -131,33 +151,42 @@ bool backward_previous(V& view) {
 
 /// Holds a callable by value, or refers to it when F is a reference type, and stays
 /// copy-assignable either way (closures with captures are not), so views holding one are too.
-template <class F>
+template <class F,
+          bool = std::is_reference_v<F> || std::is_copy_assignable_v<std::remove_const_t<F>>>
 class box {
+public:
+    explicit box(std::remove_const_t<F> const& f) : f_(f) {}
+    std::remove_const_t<F>& get() { return f_; }
+
+private:
+    std::remove_const_t<F> f_;
+};
+
+template <class F>
+class box<F, false> {
     using value_type = std::remove_const_t<F>;
 
 public:
     explicit box(value_type const& f) : f_(f) {}
     box(box const&) = default;
+    // Assigning re-creates the callable; should that copy throw, the box is left empty.
     box& operator=(box const& other) {
-        if constexpr (std::is_copy_assignable_v<value_type>) {
-            f_ = other.f_;
-        } else if (this != &other) {
-            f_.~value_type();
-            ::new (static_cast<void*>(&f_)) value_type(other.f_);
+        if (this != &other) {
+            f_.reset();
+            f_.emplace(*other.f_);
         }
         return *this;
     }
     ~box() = default;
 
-    value_type& get() { return f_; }
-    value_type const& get() const { return f_; }
+    value_type& get() { return *f_; }
 
 private:
-    value_type f_;
+    std::optional<value_type> f_;
 };
 
-template <class F>
-class box<F&> {
+template <class F, bool B>
+class box<F&, B> {
 public:
     explicit box(F& f) : f_(&f) {}
     F& get() const { return *f_; }
@@ -190,11 +219,11 @@ inline count_limit tighter(count_limit l, std::uint64_t n) {
 
 /// The internal walk that the drivers use: it hands elements to a sink (which answers whether
 /// to go on) instead of answering protocol calls one by one. This general form walks through
-/// the protocol; views that can walk faster specialize it, making exactly the calls of the
-/// protocol walk that a caller can see (predicates, callables, views of the caller's own), in
-/// the same order. A walk leaves the view spent: only the drivers' private copies are walked.
-template <class V, class = void>
-struct walker {
+/// the protocol; the specializations of walker make exactly the calls of the protocol walk that
+/// a caller can see (predicates, callables, views of the caller's own), in the same order. A
+/// walk leaves the view spent: only the drivers' private copies are walked.
+template <class V>
+struct protocol_walker {
     /// From the element the view is on, hands elements to sink forwards, at most as many as the
     /// limit allows, until sink answers false or the view ends. Never steps past the last one
     /// handed on.
@@ -206,7 +235,7 @@ struct walker {
     /// As walk_on, backwards.
     template <class Limit, class Sink>
     static void walk_back_on(V& view, Limit limit, Sink&& sink) {
-        while (sink(view.current()) && limit.spend() && view.previous()) {
+        while (sink(view.current()) && limit.spend() && backward_previous(view)) {
         }
     }
     /// Steps forwards n times, as n calls of next(); answers how many of them were not made
@@ -220,11 +249,16 @@ struct walker {
     /// As advance, backwards.
     static std::uint64_t retreat(V& view, std::uint64_t n) {
         for (; n != 0; --n)
-            if (!view.previous())
+            if (!backward_previous(view))
                 return n;
         return 0;
     }
 };
+
+/// The internal walk of V; views that can walk faster specialize it, deriving from
+/// protocol_walker for the operations they leave as they are.
+template <class V, class = void>
+struct walker : protocol_walker<V> {};
 
 /// Whether the references a view's walk hands on stay valid after the walk steps on (they
 /// point into a container): then apply need not copy each element.

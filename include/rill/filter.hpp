@@ -11,7 +11,7 @@
 #include <rill/core.hpp>
 #include <rill/match.hpp>
 
-#include <functional> // std::function, std::invoke
+#include <functional> // std::function
 #include <type_traits>
 #include <utility>
 
@@ -25,7 +25,7 @@ public:
 
     template <class A>
     bool operator()(A&& a) {
-        return !static_cast<bool>(std::invoke(f_, std::forward<A>(a)));
+        return !static_cast<bool>(detail::invoke(f_, std::forward<A>(a)));
     }
 
 private:
@@ -66,6 +66,18 @@ public:
     explicit filter_view(detail::negate_predicate_tag, V const& view, F const& f)
         : base(view, predicate_type(detail::negated<std::decay_t<F>>(f))) {}
 };
+
+namespace detail {
+
+template <class V, bool B>
+inline constexpr bool stable_elements_v<filter_view<V, B>> = stable_elements_v<V>;
+
+/// A filter view walks as the match view it is.
+template <class V, bool B>
+struct walker<filter_view<V, B>> : walker<match_view<V, std::function<bool(element_t<V>)>, true>> {
+};
+
+} // namespace detail
 
 /// Builds the filter view of v.
 template <class V, class F, std::enable_if_t<is_view_v<V>, bool> = true>

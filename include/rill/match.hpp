@@ -10,8 +10,7 @@
 #include <rill/container.hpp>
 #include <rill/core.hpp>
 
-#include <functional> // std::invoke
-#include <regex>      // grep
+#include <regex> // grep
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -73,7 +72,10 @@ inline match_class<detail::grep_predicate> grep(std::string const& pattern) {
 
 /// A view of the elements of V that predicate accepts.
 template <class V, class F, std::enable_if_t<is_view_v<V>, bool> = true>
-class match_view {
+class match_view : public detail::iterable<match_view<V, F, true>> {
+    template <class, class>
+    friend struct detail::walker;
+
     V view;
     detail::box<F> predicate;
 
@@ -106,7 +108,11 @@ public:
     }
 
 private:
-    bool accepts() { return static_cast<bool>(std::invoke(predicate.get(), view.current())); }
+    template <class E>
+    bool accepts(E&& element) {
+        return static_cast<bool>(detail::invoke(predicate.get(), static_cast<E&&>(element)));
+    }
+    bool accepts() { return accepts(view.current()); }
 
     // Steps forwards from the inner position to the first element accepted; false at the end.
     bool nextValid() {
@@ -126,6 +132,41 @@ private:
         return true;
     }
 };
+
+namespace detail {
+
+template <class V, class F, bool B>
+inline constexpr bool stable_elements_v<match_view<V, F, B>> = stable_elements_v<V>;
+
+/// A match view walks its inner view and hands on what the predicate accepts, testing each
+/// element once, as its protocol walk does.
+template <class V, class F, bool B>
+struct walker<match_view<V, F, B>> : protocol_walker<match_view<V, F, B>> {
+    using view_type = match_view<V, F, B>;
+    template <class Limit, class Sink>
+    static void walk_on(view_type& v, Limit limit, Sink&& sink) {
+        // The element the view is on has been accepted already.
+        if (!sink(v.view.current()) || !limit.spend() || !v.view.next())
+            return;
+        walker<V>::walk_on(v.view, no_limit{}, [&](auto&& e) {
+            if (!v.accepts(e))
+                return true;
+            return sink(static_cast<decltype(e)&&>(e)) && limit.spend();
+        });
+    }
+    template <class Limit, class Sink>
+    static void walk_back_on(view_type& v, Limit limit, Sink&& sink) {
+        if (!sink(v.view.current()) || !limit.spend() || !backward_previous(v.view))
+            return;
+        walker<V>::walk_back_on(v.view, no_limit{}, [&](auto&& e) {
+            if (!v.accepts(e))
+                return true;
+            return sink(static_cast<decltype(e)&&>(e)) && limit.spend();
+        });
+    }
+};
+
+} // namespace detail
 
 /// Builds the match view of v.
 template <class V, class F, std::enable_if_t<is_view_v<V>, bool> = true>

@@ -10,6 +10,7 @@
 #include <rill/container.hpp>
 #include <rill/core.hpp>
 
+#include <cstdint>
 #include <type_traits>
 
 /// The tag that selects the reverse adaptor.
@@ -20,7 +21,10 @@ inline constexpr reverse_class reverse{};
 
 /// A view of V's elements from last to first.
 template <class V, std::enable_if_t<is_view_v<V>, bool> = true>
-class reverse_view {
+class reverse_view : public detail::iterable<reverse_view<V, true>> {
+    template <class, class>
+    friend struct detail::walker;
+
     V view;
 
 public:
@@ -35,6 +39,33 @@ public:
     bool last() { return view.first(); }
     bool previous() { return view.next(); }
 };
+
+namespace detail {
+
+template <class V, bool B>
+inline constexpr bool stable_elements_v<reverse_view<V, B>> = stable_elements_v<V>;
+
+/// A reversed view walks its inner view the other way.
+template <class V, bool B>
+struct walker<reverse_view<V, B>> {
+    using view_type = reverse_view<V, B>;
+    template <class Limit, class Sink>
+    static void walk_on(view_type& v, Limit limit, Sink&& sink) {
+        walker<V>::walk_back_on(v.view, limit, sink);
+    }
+    template <class Limit, class Sink>
+    static void walk_back_on(view_type& v, Limit limit, Sink&& sink) {
+        walker<V>::walk_on(v.view, limit, sink);
+    }
+    static std::uint64_t advance(view_type& v, std::uint64_t n) {
+        return walker<V>::retreat(v.view, n);
+    }
+    static std::uint64_t retreat(view_type& v, std::uint64_t n) {
+        return walker<V>::advance(v.view, n);
+    }
+};
+
+} // namespace detail
 
 /// `reverse_view(r)` over a reverse view r reverses it again, as it does for every other view,
 /// rather than copying it.

@@ -19,7 +19,10 @@ struct skip : detail::holder {
 
 /// A view of V's elements after the first count ones, walked forwards only.
 template <class V, std::enable_if_t<is_view_v<V>, bool> = true>
-class skip_view {
+class skip_view : public detail::iterable<skip_view<V, true>> {
+    template <class, class>
+    friend struct detail::walker;
+
     V view;
     std::uint64_t count;
 
@@ -40,14 +43,30 @@ public:
 private:
     // Drops what is left of the count; false if the inner view ends first.
     bool nextValid() {
-        while (count != 0) {
-            if (!view.next())
-                return false;
-            --count;
-        }
-        return true;
+        count = detail::walker<V>::advance(view, count);
+        return count == 0;
     }
 };
+
+namespace detail {
+
+template <class V, bool B>
+inline constexpr bool stable_elements_v<skip_view<V, B>> = stable_elements_v<V>;
+
+/// Once its elements are dropped, a skip view walks and steps as its inner view.
+template <class V, bool B>
+struct walker<skip_view<V, B>> : protocol_walker<skip_view<V, B>> {
+    using view_type = skip_view<V, B>;
+    template <class Limit, class Sink>
+    static void walk_on(view_type& v, Limit limit, Sink&& sink) {
+        walker<V>::walk_on(v.view, limit, sink);
+    }
+    static std::uint64_t advance(view_type& v, std::uint64_t n) {
+        return walker<V>::advance(v.view, n);
+    }
+};
+
+} // namespace detail
 
 /// Builds the skip view of v.
 template <class V, std::enable_if_t<is_view_v<V>, bool> = true>

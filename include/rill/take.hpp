@@ -38,7 +38,10 @@ struct last : detail::holder {
 
 /// A view of V's first count elements.
 template <class V, std::enable_if_t<is_view_v<V>, bool> = true>
-class take_view {
+class take_view : public detail::iterable<take_view<V, true>> {
+    template <class, class>
+    friend struct detail::walker;
+
     V view;
     std::uint64_t count;
 
@@ -67,16 +70,13 @@ public:
             return false;
         if (!view.first())
             return false;
-        for (std::uint64_t steps = count - 1; steps != 0; --steps) {
-            if (!view.next()) {
-                // Shorter than the count: past its end, back to its last element.
-                if constexpr (detail::has_backward_protocol_v<V>)
-                    return view.previous();
-                else
-                    return false;
-            }
-        }
-        return true;
+        if (detail::walker<V>::advance(view, count - 1) == 0)
+            return true;
+        // Shorter than the count: past its end, back to its last element.
+        if constexpr (detail::has_backward_protocol_v<V>)
+            return view.previous();
+        else
+            return false;
     }
     bool previous() {
         if (count == 0)
@@ -87,6 +87,27 @@ public:
         return false;
     }
 };
+
+namespace detail {
+
+template <class V, bool B>
+inline constexpr bool stable_elements_v<take_view<V, B>> = stable_elements_v<V>;
+
+/// A take view walks its inner view under a tighter limit: its count.
+template <class V, bool B>
+struct walker<take_view<V, B>> : protocol_walker<take_view<V, B>> {
+    using view_type = take_view<V, B>;
+    template <class Limit, class Sink>
+    static void walk_on(view_type& v, Limit limit, Sink&& sink) {
+        walker<V>::walk_on(v.view, tighter(limit, v.count), sink);
+    }
+    template <class Limit, class Sink>
+    static void walk_back_on(view_type& v, Limit limit, Sink&& sink) {
+        walker<V>::walk_back_on(v.view, tighter(limit, v.count), sink);
+    }
+};
+
+} // namespace detail
 
 /// Builds the take view of v.
 template <class V, std::enable_if_t<is_view_v<V>, bool> = true>

@@ -11,7 +11,6 @@
 #include <rill/container.hpp>
 #include <rill/core.hpp>
 
-#include <functional> // std::invoke
 #include <type_traits>
 #include <utility>
 
@@ -37,7 +36,10 @@ transform_class<F> convert(F&& f) {
 
 /// A view of func(element) for each element of V, where R is what func returns; forwards only.
 template <class V, class F, class R, std::enable_if_t<is_view_v<V>, bool> = true>
-class transform_view {
+class transform_view : public detail::iterable<transform_view<V, F, R, true>> {
+    template <class, class>
+    friend struct detail::walker;
+
     V view;
     detail::box<F> func;
 
@@ -48,7 +50,7 @@ public:
     explicit transform_view(V const& v, F const& f) : view(v), func(f) {}
 
     bool first() { return view.first(); }
-    R current() { return std::invoke(func.get(), view.current()); }
+    R current() { return detail::invoke(func.get(), view.current()); }
     bool next() { return view.next(); }
 };
 
@@ -59,6 +61,26 @@ inline constexpr bool is_transform_callable_v = false;
 template <class F, class A>
 inline constexpr bool is_transform_callable_v<F, A, std::enable_if_t<std::is_invocable_v<F, A>>> =
     !std::is_void_v<std::invoke_result_t<F, A>>;
+
+} // namespace detail
+
+namespace detail {
+
+/// A transform view walks its inner view and hands on f of each element; stepping over elements
+/// never runs f.
+template <class V, class F, class R, bool B>
+struct walker<transform_view<V, F, R, B>> : protocol_walker<transform_view<V, F, R, B>> {
+    using view_type = transform_view<V, F, R, B>;
+    template <class Limit, class Sink>
+    static void walk_on(view_type& v, Limit limit, Sink&& sink) {
+        walker<V>::walk_on(v.view, limit, [&](auto&& e) {
+            return sink(invoke(v.func.get(), static_cast<decltype(e)&&>(e)));
+        });
+    }
+    static std::uint64_t advance(view_type& v, std::uint64_t n) {
+        return walker<V>::advance(v.view, n);
+    }
+};
 
 } // namespace detail
 
