@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <climits>
+#include <sstream>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 using namespace std::string_literals;
@@ -69,4 +72,42 @@ TEST(Join, LeavesAStringOnTheLeftUnchanged) {
         {"string literal, no terminating zero added", "abc" | join(""), "abc"},
         {"empty string literal", "" | join(","), ""},
     });
+}
+
+namespace {
+
+/// What a fresh stream writes for the elements of v with "," between them.
+template <class T>
+std::string streamed(std::vector<T> const& v) {
+    std::ostringstream out;
+    for (std::size_t i = 0; i < v.size(); ++i)
+        out << v[i] << (i + 1 < v.size() ? "," : "");
+    return out.str();
+}
+
+template <class T>
+void expect_written_as_a_stream_writes(std::vector<T> const& v) {
+    EXPECT_EQ(v | join(","), streamed(v)) << typeid(T).name();
+}
+
+} // namespace
+
+TEST(Join, WritesEachElementAsAStreamWould) {
+    expect_written_as_a_stream_writes(std::vector<int>{INT_MIN, -1, 0, 7, INT_MAX});
+    expect_written_as_a_stream_writes(std::vector<long long>{LLONG_MIN, LLONG_MAX});
+    expect_written_as_a_stream_writes(std::vector<unsigned long long>{0, ULLONG_MAX});
+    expect_written_as_a_stream_writes(std::vector<short>{SHRT_MIN, SHRT_MAX});
+    expect_written_as_a_stream_writes(std::vector<unsigned short>{0, USHRT_MAX});
+    expect_written_as_a_stream_writes(std::vector<char>{'a', '\0', '\xff'});
+    expect_written_as_a_stream_writes(std::vector<signed char>{-5, 'x'});
+    expect_written_as_a_stream_writes(std::vector<unsigned char>{200, 'y'});
+    expect_written_as_a_stream_writes(std::vector<bool>{true, false});
+    expect_written_as_a_stream_writes(std::vector<double>{0.5, -2.0, 1e20});
+    expect_written_as_a_stream_writes(std::vector<char const*>{"one", "", "three"});
+    expect_written_as_a_stream_writes(std::vector<std::string>{"x\0y"s, "z"});
+}
+
+TEST(Join, StopsAtANullCStringAsAFailedStreamDoes) {
+    std::vector<char const*> const words{"a", nullptr, "b"};
+    EXPECT_EQ(words | join(","), "a,") << "nothing is written from the null pointer on";
 }

@@ -206,7 +206,8 @@ struct walker<container_wrapper_view<S, C, B>, std::enable_if_t<is_contiguous_v<
     }
     static std::uint64_t retreat(view_type& view, std::uint64_t n) {
         return view.position_.retreat(n);
-    }
+    } /// The container itself, for sinks that read it whole.
+    static C const& container(view_type const& view) { return view.container_.get(); }
 };
 
 } // namespace detail

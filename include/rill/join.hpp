@@ -6,8 +6,9 @@
 #include <rill/container.hpp>
 #include <rill/core.hpp>
 
-#include <ostream> // the elements are written with <<
-#include <sstream> // std::stringstream
+#include <charconv> // integers written without a stream
+#include <ostream>  // the elements are written with <<
+#include <sstream>  // std::stringstream, for elements written only by <<
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -19,6 +20,42 @@ inline constexpr bool is_streamable_v = false;
 template <class T>
 inline constexpr bool is_streamable_v<
     T, std::void_t<decltype(std::declval<std::ostream&>() << std::declval<T const&>())>> = true;
+
+template <class T, class... U>
+inline constexpr bool is_one_of_v = (std::is_same_v<T, U> || ...);
+
+template <class T>
+inline constexpr bool is_character_v = is_one_of_v<T, char, signed char, unsigned char>;
+
+template <class T>
+inline constexpr bool is_decimal_v = is_one_of_v<T, short, unsigned short, int, unsigned, long,
+                                                 unsigned long, long long, unsigned long long>;
+
+/// Whether append writes T exactly as << into a fresh stream would, without a stream.
+template <class T>
+inline constexpr bool appends_directly_v =
+    is_one_of_v<T, std::string, char const*, char*> || is_character_v<T> || is_decimal_v<T>;
+
+/// Appends an element's text to out, as << into a fresh stream writes it: characters as
+/// themselves, integers in decimal, strings whole. A null C string fails a stream, which then
+/// writes nothing more: so does append, answering false.
+template <class T>
+bool append(std::string& out, T const& element) {
+    if constexpr (std::is_same_v<T, std::string>) {
+        out.append(element);
+    } else if constexpr (std::is_pointer_v<T>) {
+        if (element == nullptr)
+            return false;
+        out.append(element);
+    } else if constexpr (is_character_v<T>) {
+        out.push_back(static_cast<char>(element));
+    } else {
+        char digits[24];
+        auto const end = std::to_chars(digits, digits + sizeof digits, element).ptr;
+        out.append(digits, end);
+    }
+    return true;
+}
 
 } // namespace detail
 
@@ -34,17 +71,29 @@ struct join : detail::holder {
 /// The view's elements, each written with <<, with the separator between neighbours.
 template <class V, std::enable_if_t<is_view_v<V>, bool> = true>
 std::string operator|(V const& view, join const& j) {
-    if constexpr (detail::is_streamable_v<detail::element_t<V>>) {
+    using element = detail::element_t<V>;
+    if constexpr (detail::appends_directly_v<element>) {
+        std::string out;
+        bool failed = false;
+        ::apply(view, [&](element const& e, bool, bool is_last) {
+            if (failed)
+                return;
+            failed = !detail::append(out, e);
+            if (!failed && !is_last)
+                out.append(j.separator);
+        });
+        return out;
+    } else if constexpr (detail::is_streamable_v<element>) {
         std::stringstream out;
-        ::apply(view, [&out, &j](auto const& element, bool, bool is_last) {
-            out << element;
+        ::apply(view, [&out, &j](auto const& e, bool, bool is_last) {
+            out << e;
             if (!is_last)
                 out << j.separator;
         });
         // The stream is done with: where str() has an rvalue overload this moves the text out.
         return std::move(out).str();
     } else {
-        static_assert(detail::is_streamable_v<detail::element_t<V>>,
+        static_assert(detail::is_streamable_v<element>,
                       "join needs elements that can be written to a std::ostream with <<; "
                       "transform them into printable values first");
         return std::string();
