@@ -35,17 +35,26 @@ function(check_hello program)
     endif()
 endfunction()
 
-# build_hello(<project dir> <cmake -D options...>): configures, builds and checks a consumer.
+# build_hello(<project dir> [WITH_RILL_SOURCE] <cmake -D options...>): configures, builds and
+# checks a consumer, from a copy of its CMakeLists.txt with hello.cpp beside it and, if asked for,
+# a symbolic link named rill to rill's source tree.
 function(build_hello project)
-    file(REMOVE_RECURSE "${work}")
+    file(REMOVE_RECURSE "${work}") # removes the link to rill's source tree, never what it links to
+    file(COPY "${project}/CMakeLists.txt" "${here}/hello.cpp" DESTINATION "${work}/source")
+    if(ARGV1 STREQUAL "WITH_RILL_SOURCE")
+        list(REMOVE_AT ARGN 0)
+        file(CREATE_LINK "${RILL_SOURCE_DIR}" "${work}/source/rill" SYMBOLIC)
+    endif()
+    set(project "${work}/source")
     set(options -G "${GENERATOR}" "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}"
                 "-DCMAKE_CXX_STANDARD=${CXX_STANDARD}" -DCMAKE_CXX_STANDARD_REQUIRED=ON)
     if(MAKE_PROGRAM)
         list(APPEND options "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}")
     endif()
-    run("configuring ${project}" "${CMAKE_COMMAND}" -S "${project}" -B "${work}" ${options} ${ARGN})
-    run("building ${project}" "${CMAKE_COMMAND}" --build "${work}")
-    check_hello("${work}/hello")
+    run("configuring ${project}" "${CMAKE_COMMAND}" -S "${project}" -B "${work}/build" ${options}
+        ${ARGN})
+    run("building ${project}" "${CMAKE_COMMAND}" --build "${work}/build")
+    check_hello("${work}/build/hello")
 endfunction()
 
 if(MODE STREQUAL "install")
@@ -106,7 +115,7 @@ elseif(MODE STREQUAL "find_package")
     build_hello("${here}/find_package" "-DCMAKE_PREFIX_PATH=${PREFIX}")
 
 elseif(MODE STREQUAL "add_subdirectory")
-    build_hello("${here}/add_subdirectory" "-DRILL_SOURCE_DIR=${RILL_SOURCE_DIR}")
+    build_hello("${here}/add_subdirectory" WITH_RILL_SOURCE)
 
 elseif(MODE STREQUAL "pkg_config")
     find_program(pkg_config NAMES pkg-config pkgconf)

@@ -1,0 +1,287 @@
+#include <rill.hpp>
+
+#include "test_support.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <iterator>
+#include <list>
+#include <numeric>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#if __cplusplus >= 202002L
+#include <ranges>
+#endif
+
+namespace {
+
+// Every kind of view, each with the elements it yields; all yield at least three, so that an
+// iterator and its copy can be on different elements with one still ahead.
+std::vector<int> const numbers{1, 2, 3, 4, 5, 6};
+std::array<int, 4> const array_numbers{7, 8, 9, 10};
+std::list<int> const list_numbers{1, 2, 3, 4, 5};
+std::string const letters = "rill";
+std::vector<std::string> const words{"one", "two", "three", "four"};
+
+auto const is_odd = [](int n) { return n % 2 != 0; };
+auto const square = [](int n) { return n * n; };
+auto const length = [](std::string const& word) { return word.size(); };
+auto const to_text = [](int n) { return std::to_string(n); };
+
+struct Vector {
+    static auto view() { return container_view(numbers); }
+    static std::vector<int> expected() { return {1, 2, 3, 4, 5, 6}; }
+};
+struct Array {
+    static auto view() { return container_view(array_numbers); }
+    static std::vector<int> expected() { return {7, 8, 9, 10}; }
+};
+struct String {
+    static auto view() { return container_view(letters); }
+    static std::vector<char> expected() { return {'r', 'i', 'l', 'l'}; }
+};
+struct List {
+    static auto view() { return container_view(list_numbers); }
+    static std::vector<int> expected() { return {1, 2, 3, 4, 5}; }
+};
+struct CopiedVector {
+    static auto view() { return container_copy_view(words); }
+    static std::vector<std::string> expected() { return words; }
+};
+struct TemporaryVector {
+    static auto view() { return std::vector<int>{3, 1, 2} | reverse; }
+    static std::vector<int> expected() { return {2, 1, 3}; }
+};
+struct Range {
+    static auto view() { return range(-2, 2); }
+    static std::vector<int> expected() { return {-2, -1, 0, 1, 2}; }
+};
+struct Reverse {
+    static auto view() { return list_numbers | reverse; }
+    static std::vector<int> expected() { return {5, 4, 3, 2, 1}; }
+};
+struct Match {
+    static auto view() { return numbers | match(is_odd); }
+    static std::vector<int> expected() { return {1, 3, 5}; }
+};
+struct Grep {
+    static auto view() { return words | grep("o"); }
+    static std::vector<std::string> expected() { return {"one", "two", "four"}; }
+};
+struct Filter {
+    static auto view() { return numbers | filter(is_odd); }
+    static std::vector<int> expected() { return {2, 4, 6}; }
+};
+struct Take {
+    static auto view() { return range(1, 100) | take(3); }
+    static std::vector<int> expected() { return {1, 2, 3}; }
+};
+struct Last {
+    static auto view() { return list_numbers | last(3); }
+    static std::vector<int> expected() { return {3, 4, 5}; }
+};
+struct Skip {
+    static auto view() { return numbers | skip(3); }
+    static std::vector<int> expected() { return {4, 5, 6}; }
+};
+struct Transform {
+    static auto view() { return range(1, 4) | transform(square); }
+    static std::vector<int> expected() { return {1, 4, 9, 16}; }
+};
+struct Convert {
+    static auto view() { return words | convert(length); }
+    static std::vector<std::size_t> expected() { return {3, 3, 5, 4}; }
+};
+struct Split {
+    static auto view() { return std::string("a,b,,c") | split(","); }
+    static std::vector<std::string> expected() { return {"a", "b", "", "c"}; }
+};
+struct Pipeline {
+    static auto view() {
+        return range(1, 20) | reverse | filter(is_odd) | take(3) | transform(to_text);
+    }
+    static std::vector<std::string> expected() { return {"20", "18", "16"}; }
+};
+
+template <class Case>
+class Iteration : public ::testing::Test {
+protected:
+    using view_type = decltype(Case::view());
+    using iterator = decltype(std::declval<view_type const&>().begin());
+    using element = typename decltype(Case::expected())::value_type;
+};
+
+using cases =
+    ::testing::Types<Vector, Array, String, List, CopiedVector, TemporaryVector, Range, Reverse,
+                     Match, Grep, Filter, Take, Last, Skip, Transform, Convert, Split, Pipeline>;
+
+struct case_names {
+    template <class Case>
+    static std::string GetName(int) {
+        std::string name = ::testing::internal::GetTypeName<Case>();
+        return name.substr(name.rfind(':') + 1);
+    }
+};
+TYPED_TEST_SUITE(Iteration, cases, case_names);
+
+// What std::accumulate adds the elements into: a number, or a string for characters and strings.
+template <class E>
+using sum_t =
+    std::conditional_t<std::is_arithmetic_v<E> && !std::is_same_v<E, char>, long long, std::string>;
+
+/// A value that no case yields, of the type of e.
+template <class E>
+E absent_beside(E const& e) {
+    if constexpr (std::is_same_v<E, char>)
+        return 'z';
+    else if constexpr (std::is_arithmetic_v<E>)
+        return E(e + 1000);
+    else
+        return e + "!";
+}
+
+} // namespace
+
+TYPED_TEST(Iteration, IteratorTypes) {
+    using view_type = typename TestFixture::view_type;
+    using iterator = typename TestFixture::iterator;
+    static_assert(std::is_same_v<decltype(std::declval<view_type const&>().end()), iterator>);
+    static_assert(std::is_same_v<decltype(std::declval<view_type&>().begin()), iterator>);
+
+    using traits = std::iterator_traits<iterator>;
+    static_assert(std::is_same_v<typename traits::iterator_category, std::input_iterator_tag>);
+    static_assert(std::is_same_v<typename traits::value_type, typename TestFixture::element>);
+    static_assert(std::is_same_v<typename traits::value_type, detail::element_t<view_type>>);
+    static_assert(
+        std::is_same_v<typename traits::reference, decltype(std::declval<view_type&>().current())>);
+    static_assert(
+        std::is_same_v<decltype(*std::declval<iterator const&>()), typename traits::reference>);
+    static_assert(std::is_signed_v<typename traits::difference_type>);
+    static_assert(std::is_default_constructible_v<iterator>);
+    static_assert(std::is_copy_constructible_v<iterator> && std::is_copy_assignable_v<iterator>);
+
+#if __cplusplus >= 202002L
+    static_assert(std::input_iterator<iterator>);
+    static_assert(std::sentinel_for<iterator, iterator>);
+    static_assert(std::ranges::input_range<view_type>);
+    static_assert(std::ranges::input_range<view_type const>);
+#endif
+}
+
+TYPED_TEST(Iteration, RangeForAndStandardAlgorithms) {
+    using element = typename TestFixture::element;
+    auto const expected = TypeParam::expected();
+    auto const view = TypeParam::view();
+
+    std::vector<element> walked;
+    for (auto&& e : view)
+        walked.push_back(e);
+    EXPECT_EQ(walked, expected);
+
+    std::vector<element> walked_temporary;
+    for (auto&& e : TypeParam::view())
+        walked_temporary.push_back(e);
+    EXPECT_EQ(walked_temporary, expected) << "range-for over a temporary view";
+
+    std::vector<element> const constructed(view.begin(), view.end());
+    EXPECT_EQ(constructed, expected);
+
+    EXPECT_EQ(std::distance(view.begin(), view.end()), std::ptrdiff_t(expected.size()));
+
+    sum_t<element> expected_sum{};
+    for (auto const& e : expected)
+        expected_sum = expected_sum + e;
+    EXPECT_EQ(std::accumulate(view.begin(), view.end(), sum_t<element>{}), expected_sum);
+
+    element const target = expected.back();
+    auto const found =
+        std::find_if(view.begin(), view.end(), [&](auto const& e) { return e == target; });
+    ASSERT_NE(found, view.end());
+    EXPECT_EQ(*found, target);
+    element const absent = absent_beside(target);
+    EXPECT_EQ(std::find(view.begin(), view.end(), absent), view.end());
+
+#if __cplusplus >= 202002L
+    EXPECT_EQ(std::ranges::distance(view), std::ptrdiff_t(expected.size()));
+    auto const ranged = std::ranges::find(view, target);
+    ASSERT_NE(ranged, view.end());
+    EXPECT_EQ(*ranged, target);
+    std::vector<element> copied;
+    std::ranges::copy(view, std::back_inserter(copied));
+    EXPECT_EQ(copied, expected);
+#endif
+}
+
+TYPED_TEST(Iteration, CopiesWalkOnTheirOwn) {
+    auto const expected = TypeParam::expected();
+    auto const view = TypeParam::view();
+
+    auto it = view.begin();
+    ++it;
+    auto copy = it;
+    ++copy;
+    EXPECT_EQ(*it, expected[1]) << "advancing a copy leaves the original where it was";
+    EXPECT_EQ(*copy, expected[2]);
+
+    typename TestFixture::iterator assigned;
+    EXPECT_EQ(assigned, view.end()) << "a default-constructed iterator is the end";
+    assigned = copy;
+    copy = it;
+    EXPECT_EQ(*assigned, expected[2]);
+    EXPECT_EQ(*copy, expected[1]);
+
+    auto const before = it++;
+    EXPECT_EQ(*before, expected[1]);
+    EXPECT_EQ(*it, expected[2]);
+
+    // An iterator holds its own copy of the view, so it outlives a temporary view; an owning
+    // view's copy keeps the elements alive too.
+    auto from_temporary = TypeParam::view().begin();
+    std::vector<typename TestFixture::element> rest;
+    for (; from_temporary != view.end(); ++from_temporary)
+        rest.push_back(*from_temporary);
+    EXPECT_EQ(rest, expected);
+}
+
+TYPED_TEST(Iteration, NeverAdvancesTheView) {
+    using element = typename TestFixture::element;
+    auto const expected = TypeParam::expected();
+    auto view = TypeParam::view();
+
+    auto partly = view.begin();
+    ++partly;
+    EXPECT_EQ(*view.begin(), expected[0]) << "a second begin() starts over";
+    EXPECT_EQ(std::vector<element>(view.begin(), view.end()), expected);
+    EXPECT_EQ(std::vector<element>(view.begin(), view.end()), expected) << "iterated twice";
+    EXPECT_EQ(test::forward(view), expected) << "the stored view still starts at the front";
+}
+
+TEST(IterationOfEmptyViews, BeginIsEnd) {
+    std::vector<int> const none;
+    auto const check = [](auto const& view, char const* what) {
+        EXPECT_EQ(view.begin(), view.end()) << what;
+        EXPECT_EQ(std::distance(view.begin(), view.end()), 0) << what;
+        int visits = 0;
+        for (auto&& e : view) {
+            static_cast<void>(e);
+            ++visits;
+        }
+        EXPECT_EQ(visits, 0) << what;
+    };
+    check(container_view(none), "empty vector");
+    check(range(3, 2), "range with start > end");
+    check(none | reverse, "reversed empty vector");
+    check(numbers | match([](int) { return false; }), "match accepting nothing");
+    check(numbers | filter([](int) { return true; }), "filter removing everything");
+    check(numbers | take(0), "take(0)");
+    check(numbers | last(0), "last(0)");
+    check(numbers | skip(6), "skip past the end");
+    check(none | transform(square), "transform of nothing");
+    check(std::string() | split(","), "split of an empty text");
+}
