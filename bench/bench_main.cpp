@@ -5,9 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdio> // std::snprintf
 #include <cstdlib>
 #include <iostream>
-#include <string>
 
 namespace {
 
@@ -49,9 +49,11 @@ int main(int argc, char** argv) {
 #endif
 
     for (bench::kernel const& k : bench::kernels()) {
-        std::string const name = "W" + std::to_string(k.workload) + "/" + k.implementation;
+        // Formatted into a buffer: g++ 12 warns falsely (-Wrestrict) on std::string's + at -O3.
+        char name[64];
+        std::snprintf(name, sizeof name, "W%d/%s", k.workload, k.implementation);
         bench::inputs const* input = &in[k.workload];
-        benchmark::RegisterBenchmark(name.c_str(), [&k, input](benchmark::State& state) {
+        benchmark::RegisterBenchmark(name, [&k, input](benchmark::State& state) {
             for (auto _ : state) {
                 std::uint64_t sum = k.time(*input);
                 benchmark::DoNotOptimize(sum);

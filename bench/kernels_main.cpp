@@ -47,6 +47,20 @@ void* operator new(std::size_t size) {
 void* operator new[](std::size_t size) {
     return allocate(size);
 }
+void* operator new(std::size_t size, std::nothrow_t const&) noexcept {
+    try {
+        return allocate(size);
+    } catch (std::bad_alloc const&) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t size, std::nothrow_t const&) noexcept {
+    try {
+        return allocate(size);
+    } catch (std::bad_alloc const&) {
+        return nullptr;
+    }
+}
 void operator delete(void* p) noexcept {
     deallocate(p);
 }
@@ -57,6 +71,12 @@ void operator delete(void* p, std::size_t) noexcept {
     deallocate(p);
 }
 void operator delete[](void* p, std::size_t) noexcept {
+    deallocate(p);
+}
+void operator delete(void* p, std::nothrow_t const&) noexcept {
+    deallocate(p);
+}
+void operator delete[](void* p, std::nothrow_t const&) noexcept {
     deallocate(p);
 }
 
