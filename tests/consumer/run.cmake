@@ -37,23 +37,35 @@ endfunction()
 
 # build_hello(<project dir> [WITH_RILL_SOURCE] <cmake -D options...>): configures, builds and
 # checks a consumer, from a copy of its CMakeLists.txt with hello.cpp beside it and, if asked for,
-# a symbolic link named rill to rill's source tree.
+# a symbolic link named rill to rill's source tree. The link lives only while the consumer is
+# configured and built: left in place it would make a loop from the build tree back into itself.
 function(build_hello project)
-    file(REMOVE_RECURSE "${work}") # removes the link to rill's source tree, never what it links to
+    set(link "${work}/source/rill")
+    file(REMOVE "${link}") # the link alone, never what it links to
+    file(REMOVE_RECURSE "${work}")
     file(COPY "${project}/CMakeLists.txt" "${here}/hello.cpp" DESTINATION "${work}/source")
     if(ARGV1 STREQUAL "WITH_RILL_SOURCE")
         list(REMOVE_AT ARGN 0)
-        file(CREATE_LINK "${RILL_SOURCE_DIR}" "${work}/source/rill" SYMBOLIC)
+        file(CREATE_LINK "${RILL_SOURCE_DIR}" "${link}" SYMBOLIC)
     endif()
-    set(project "${work}/source")
     set(options -G "${GENERATOR}" "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}"
                 "-DCMAKE_CXX_STANDARD=${CXX_STANDARD}" -DCMAKE_CXX_STANDARD_REQUIRED=ON)
     if(MAKE_PROGRAM)
         list(APPEND options "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}")
     endif()
-    run("configuring ${project}" "${CMAKE_COMMAND}" -S "${project}" -B "${work}/build" ${options}
-        ${ARGN})
-    run("building ${project}" "${CMAKE_COMMAND}" --build "${work}/build")
+    set(step "configuring")
+    execute_process(
+        COMMAND "${CMAKE_COMMAND}" -S "${work}/source" -B "${work}/build" ${options} ${ARGN}
+        RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
+    if(status EQUAL 0)
+        set(step "building")
+        execute_process(COMMAND "${CMAKE_COMMAND}" --build "${work}/build"
+            RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
+    endif()
+    file(REMOVE "${link}")
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "${step} ${work}/source failed (${status}):\n${out}")
+    endif()
     check_hello("${work}/build/hello")
 endfunction()
 
