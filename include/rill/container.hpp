@@ -189,9 +189,16 @@ namespace detail {
 template <class S, class C, bool B>
 inline constexpr bool stable_elements_v<container_wrapper_view<S, C, B>> = true;
 
+/// Whether V is a view straight over a contiguous container, which walker<V>::container reads.
+template <class V>
+inline constexpr bool is_container_view_v = false;
+template <class S, class C, bool B>
+inline constexpr bool is_container_view_v<container_wrapper_view<S, C, B>> = is_contiguous_v<C>;
+
 /// A contiguous container is walked, and stepped by many elements at once, by index.
 template <class S, class C, bool B>
-struct walker<container_wrapper_view<S, C, B>, std::enable_if_t<is_contiguous_v<C>>> {
+struct walker<container_wrapper_view<S, C, B>, std::enable_if_t<is_contiguous_v<C>>>
+    : protocol_walker<container_wrapper_view<S, C, B>> {
     using view_type = container_wrapper_view<S, C, B>;
     template <class Limit, class Sink>
     static void walk_on(view_type& view, Limit limit, Sink&& sink) {

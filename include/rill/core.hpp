@@ -222,8 +222,24 @@ inline count_limit tighter(count_limit l, std::uint64_t n) {
 /// the protocol; the specializations of walker make exactly the calls of the protocol walk that
 /// a caller can see (predicates, callables, views of the caller's own), in the same order. A
 /// walk leaves the view spent: only the drivers' private copies are walked.
+template <class V, class = void>
+struct walker;
+
 template <class V>
 struct protocol_walker {
+    /// Walks the whole view from first(): hands elements to sink, at most as many as the limit
+    /// allows, until sink answers false or the view ends.
+    template <class Limit, class Sink>
+    static void walk(V& view, Limit limit, Sink&& sink) {
+        if (view.first())
+            walker<V>::walk_on(view, limit, sink);
+    }
+    /// As walk, backwards from last().
+    template <class Limit, class Sink>
+    static void walk_back(V& view, Limit limit, Sink&& sink) {
+        if (backward_last(view))
+            walker<V>::walk_back_on(view, limit, sink);
+    }
     /// From the element the view is on, hands elements to sink forwards, at most as many as the
     /// limit allows, until sink answers false or the view ends. Never steps past the last one
     /// handed on.
@@ -257,7 +273,7 @@ struct protocol_walker {
 
 /// The internal walk of V; views that can walk faster specialize it, deriving from
 /// protocol_walker for the operations they leave as they are.
-template <class V, class = void>
+template <class V, class>
 struct walker : protocol_walker<V> {};
 
 /// Whether the references a view's walk hands on stay valid after the walk steps on (they
@@ -358,12 +374,10 @@ struct iterable {
 template <class V, class F, std::enable_if_t<is_view_v<V>, bool> = true>
 void apply(V const& view, F&& f) {
     V walk(view);
-    if (!walk.first())
-        return;
     bool is_first = true;
     detail::pending_element<V> element;
     // An element reaches f once the walk has stepped to the next one, or has ended.
-    detail::walker<V>::walk_on(walk, detail::no_limit{}, [&](auto&& e) {
+    detail::walker<V>::walk(walk, detail::no_limit{}, [&](auto&& e) {
         if (!element.empty()) {
             f(element.get(), is_first, false);
             is_first = false;
@@ -371,16 +385,15 @@ void apply(V const& view, F&& f) {
         element.put(static_cast<decltype(e)&&>(e));
         return true;
     });
-    f(element.get(), is_first, true);
+    if (!element.empty())
+        f(element.get(), is_first, true);
 }
 
 /// Calls f(element) once per element of a private copy of the view, before stepping on.
 template <class V, class F, std::enable_if_t<is_view_v<V>, bool> = true>
 void for_each(V const& view, F&& f) {
     V walk(view);
-    if (!walk.first())
-        return;
-    detail::walker<V>::walk_on(walk, detail::no_limit{}, [&](auto&& e) {
+    detail::walker<V>::walk(walk, detail::no_limit{}, [&](auto&& e) {
         f(static_cast<decltype(e)&&>(e));
         return true;
     });

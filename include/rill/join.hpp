@@ -57,6 +57,19 @@ bool append(std::string& out, T const& element) {
     return true;
 }
 
+/// Makes room for the whole text where it is known beforehand: strings in a container, which
+/// can be measured without walking the view.
+template <class V>
+void reserve_for_join(std::string& out, V const& view, std::string const& separator) {
+    if constexpr (std::is_same_v<element_t<V>, std::string> && is_container_view_v<V>) {
+        auto const& strings = walker<V>::container(view);
+        std::size_t size = 0;
+        for (auto const& s : strings)
+            size += s.size() + separator.size();
+        out.reserve(size);
+    }
+}
+
 } // namespace detail
 
 /// Joins a view into one string, its elements separated by the given text: `v | join(",")`.
@@ -74,6 +87,7 @@ std::string operator|(V const& view, join const& j) {
     using element = detail::element_t<V>;
     if constexpr (detail::appends_directly_v<element>) {
         std::string out;
+        detail::reserve_for_join(out, view, j.separator);
         bool failed = false;
         ::apply(view, [&](element const& e, bool, bool is_last) {
             if (failed)

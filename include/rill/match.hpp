@@ -144,6 +144,22 @@ template <class V, class F, bool B>
 struct walker<match_view<V, F, B>> : protocol_walker<match_view<V, F, B>> {
     using view_type = match_view<V, F, B>;
     template <class Limit, class Sink>
+    static void walk(view_type& v, Limit limit, Sink&& sink) {
+        walker<V>::walk(v.view, no_limit{}, [&](auto&& e) {
+            if (!v.accepts(e))
+                return true;
+            return sink(static_cast<decltype(e)&&>(e)) && limit.spend();
+        });
+    }
+    template <class Limit, class Sink>
+    static void walk_back(view_type& v, Limit limit, Sink&& sink) {
+        walker<V>::walk_back(v.view, no_limit{}, [&](auto&& e) {
+            if (!v.accepts(e))
+                return true;
+            return sink(static_cast<decltype(e)&&>(e)) && limit.spend();
+        });
+    }
+    template <class Limit, class Sink>
     static void walk_on(view_type& v, Limit limit, Sink&& sink) {
         // The element the view is on has been accepted already.
         if (!sink(v.view.current()) || !limit.spend() || !v.view.next())

@@ -5,6 +5,7 @@
 #include <rill/core.hpp>
 
 #include <cstdint>
+#include <limits>
 #include <type_traits>
 
 /// A view over start, start + 1, ..., end: empty when start > end. It never steps the position
@@ -76,7 +77,7 @@ namespace detail {
 /// A range is walked as a counted loop, and steps many values at once, without ever moving the
 /// position value beyond a bound. Distances are taken in the unsigned type, where they fit.
 template <class T>
-struct walker<range_view<T>> {
+struct walker<range_view<T>> : protocol_walker<range_view<T>> {
     using view_type = range_view<T>;
     using unsigned_type = std::make_unsigned_t<T>;
 
@@ -86,17 +87,32 @@ struct walker<range_view<T>> {
         return unsigned_type(unsigned_type(to) - unsigned_type(from));
     }
 
+    // Unless the walk ends on the largest value of T (the smallest, backwards), it is the plain
+    // counted loop that compilers see through, whose last step goes one past its last value; a
+    // walk that ends on the limit of T stops on its last value instead, so nothing overflows.
     template <class Limit, class Sink>
     static void walk_on(view_type& view, Limit limit, Sink&& sink) {
         T const stop = plus(view.value_, limit.ahead(distance(view.value_, view.end_)));
-        while (sink(view.value_) && view.value_ != stop)
-            ++view.value_;
+        if (stop != std::numeric_limits<T>::max()) {
+            for (T value = view.value_; value <= stop; ++value)
+                if (!sink(value))
+                    return;
+        } else {
+            while (sink(view.value_) && view.value_ != stop)
+                ++view.value_;
+        }
     }
     template <class Limit, class Sink>
     static void walk_back_on(view_type& view, Limit limit, Sink&& sink) {
         T const stop = minus(view.value_, limit.ahead(distance(view.start_, view.value_)));
-        while (sink(view.value_) && view.value_ != stop)
-            --view.value_;
+        if (stop != std::numeric_limits<T>::min()) {
+            for (T value = view.value_; value >= stop; --value)
+                if (!sink(value))
+                    return;
+        } else {
+            while (sink(view.value_) && view.value_ != stop)
+                --view.value_;
+        }
     }
     static std::uint64_t advance(view_type& view, std::uint64_t n) {
         std::uint64_t const ahead = distance(view.value_, view.end_);

@@ -50,6 +50,14 @@ template <class V, bool B>
 struct walker<reverse_view<V, B>> {
     using view_type = reverse_view<V, B>;
     template <class Limit, class Sink>
+    static void walk(view_type& v, Limit limit, Sink&& sink) {
+        walker<V>::walk_back(v.view, limit, sink);
+    }
+    template <class Limit, class Sink>
+    static void walk_back(view_type& v, Limit limit, Sink&& sink) {
+        walker<V>::walk(v.view, limit, sink);
+    }
+    template <class Limit, class Sink>
     static void walk_on(view_type& v, Limit limit, Sink&& sink) {
         walker<V>::walk_back_on(v.view, limit, sink);
     }

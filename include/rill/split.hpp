@@ -24,34 +24,40 @@ struct split : detail::holder {
 
 namespace detail {
 
-/// The pieces of text[0, length) cut at every character of the set: none for an empty text,
-/// otherwise one more than there are separators, empty pieces included.
-inline std::vector<std::string> cut(char const* text, std::size_t length, std::string const& set) {
+/// The pieces of a text cut at every character of the set: none for an empty text, otherwise
+/// one more than there are separators, empty pieces included. A text the caller gives up is
+/// moved whole into the one piece when it holds no separator.
+inline std::vector<std::string> cut(std::string_view text, std::string const& set,
+                                    std::string* given_up = nullptr) {
     std::vector<std::string> pieces;
-    if (length == 0)
+    if (text.empty())
         return pieces;
-    std::string_view const whole(text, length);
-    std::size_t separators = 0;
-    for (std::size_t at = whole.find_first_of(set); at != whole.npos;
-         at = whole.find_first_of(set, at + 1))
-        ++separators;
-    pieces.reserve(separators + 1);
-    std::size_t start = 0;
-    while (start <= length) {
-        std::size_t position = whole.find_first_of(set, start);
-        if (position == whole.npos)
-            position = length;
-        pieces.emplace_back(text + start, position - start);
-        start = position + 1;
+    // One table lookup per character: the pieces are short, the text long.
+    bool separates[256] = {};
+    for (char c : set)
+        separates[static_cast<unsigned char>(c)] = true;
+    std::size_t count = 1;
+    for (char c : text)
+        count += separates[static_cast<unsigned char>(c)];
+    if (count == 1 && given_up != nullptr) {
+        pieces.push_back(std::move(*given_up));
+        return pieces;
     }
+    pieces.reserve(count);
+    std::size_t start = 0;
+    for (std::size_t i = 0; i != text.size(); ++i) {
+        if (separates[static_cast<unsigned char>(text[i])]) {
+            pieces.emplace_back(text.data() + start, i - start);
+            start = i + 1;
+        }
+    }
+    pieces.emplace_back(text.data() + start, text.size() - start);
     return pieces;
 }
 
 template <class V>
-inline constexpr bool is_contiguous_text_v = false;
-template <class S, class C, bool B>
-inline constexpr bool is_contiguous_text_v<container_wrapper_view<S, C, B>> =
-    is_contiguous_v<C>&& std::is_same_v<typename C::value_type, char>;
+inline constexpr bool is_contiguous_text_v =
+    is_container_view_v<V>&& std::is_same_v<element_t<V>, char>;
 
 } // namespace detail
 
@@ -64,20 +70,14 @@ operator|(V const& view, split const& s) {
     if constexpr (detail::is_contiguous_text_v<V>) {
         // Characters in a string, array or vector are cut where they lie.
         auto const& text = detail::walker<V>::container(view);
-        return container_copy_view(detail::cut(text.data(), text.size(), s.separators));
+        return container_copy_view(detail::cut({text.data(), text.size()}, s.separators));
     } else {
         std::string text;
         if constexpr (std::is_same_v<detail::element_t<V>, char>)
             for_each(view, [&text](char c) { text.push_back(c); });
         else
             text = view | join("");
-        if (!text.empty() && text.find_first_of(s.separators) == std::string::npos) {
-            // No separator: the text itself is the one piece.
-            std::vector<std::string> whole;
-            whole.push_back(std::move(text));
-            return container_copy_view(std::move(whole));
-        }
-        return container_copy_view(detail::cut(text.data(), text.size(), s.separators));
+        return container_copy_view(detail::cut(text, s.separators, &text));
     }
 }
 

@@ -98,6 +98,11 @@ template <class V, bool B>
 struct walker<take_view<V, B>> : protocol_walker<take_view<V, B>> {
     using view_type = take_view<V, B>;
     template <class Limit, class Sink>
+    static void walk(view_type& v, Limit limit, Sink&& sink) {
+        if (v.count != 0)
+            walker<V>::walk(v.view, tighter(limit, v.count), sink);
+    }
+    template <class Limit, class Sink>
     static void walk_on(view_type& v, Limit limit, Sink&& sink) {
         walker<V>::walk_on(v.view, tighter(limit, v.count), sink);
     }

@@ -72,6 +72,12 @@ template <class V, class F, class R, bool B>
 struct walker<transform_view<V, F, R, B>> : protocol_walker<transform_view<V, F, R, B>> {
     using view_type = transform_view<V, F, R, B>;
     template <class Limit, class Sink>
+    static void walk(view_type& v, Limit limit, Sink&& sink) {
+        walker<V>::walk(v.view, limit, [&](auto&& e) {
+            return sink(invoke(v.func.get(), static_cast<decltype(e)&&>(e)));
+        });
+    }
+    template <class Limit, class Sink>
     static void walk_on(view_type& v, Limit limit, Sink&& sink) {
         walker<V>::walk_on(v.view, limit, [&](auto&& e) {
             return sink(invoke(v.func.get(), static_cast<decltype(e)&&>(e)));
