@@ -6,6 +6,7 @@
 #include <rill/container.hpp>
 #include <rill/core.hpp>
 #include <rill/filter.hpp>
+#include <rill/grep.hpp>
 #include <rill/join.hpp>
 #include <rill/match.hpp>
 #include <rill/print.hpp>

@@ -1,5 +1,5 @@
-// The match adaptor: a view of the elements a predicate accepts, `v | match(p)`, and grep, its
-// regular-expression form, `v | grep("a|b")`.
+// The match adaptor: a view of the elements a predicate accepts, `v | match(p)`. Its
+// regular-expression form, grep, has a header of its own, so that match costs no <regex>.
 //
 // A complete walk calls the predicate once per inner element and current() never calls it. A
 // temporary predicate is moved into the view; a named one is referred to, so it must outlive
@@ -10,8 +10,6 @@
 #include <rill/container.hpp>
 #include <rill/core.hpp>
 
-#include <regex> // grep
-#include <string>
 #include <type_traits>
 #include <utility>
 
@@ -22,32 +20,6 @@ inline constexpr bool is_predicate_v = false;
 template <class F, class A>
 inline constexpr bool is_predicate_v<F, A, std::enable_if_t<std::is_invocable_v<F, A>>> =
     std::is_constructible_v<bool, std::invoke_result_t<F, A>>;
-
-/// grep's predicate: whether a regular expression matches somewhere in an element.
-class grep_predicate {
-public:
-    explicit grep_predicate(std::string const& pattern) : regex_(pattern) {}
-
-    /// Searches a std::string whole, zero characters included, and anything else as the
-    /// std::string it converts to (a const char* up to its zero).
-    template <class E>
-    bool operator()(E const& element) const {
-        if constexpr (std::is_same_v<E, std::string>) {
-            return std::regex_search(element, regex_);
-        } else if constexpr (std::is_constructible_v<std::string, E const&>) {
-            std::string const text(element);
-            return std::regex_search(text, regex_);
-        } else {
-            static_assert(always_false<E>,
-                          "grep needs elements that convert to std::string; transform them into "
-                          "strings first, or use match with a predicate of your own");
-            return false;
-        }
-    }
-
-private:
-    std::regex regex_;
-};
 
 } // namespace detail
 
@@ -62,12 +34,6 @@ struct match_class : detail::holder {
 template <class F>
 match_class<F> match(F&& f) {
     return match_class<F>(std::forward<F>(f));
-}
-
-/// Keeps the elements in which the ECMAScript regular expression pattern matches somewhere:
-/// `v | grep("^a")`. The pattern is compiled here, once; an invalid one throws std::regex_error.
-inline match_class<detail::grep_predicate> grep(std::string const& pattern) {
-    return match_class<detail::grep_predicate>(detail::grep_predicate(pattern));
 }
 
 /// A view of the elements of V that predicate accepts.

@@ -1,7 +1,7 @@
 // expect: grep needs elements that convert to std::string
 // grep searches text: numbers must be turned into strings before they can be searched.
 #include <rill/container.hpp>
-#include <rill/match.hpp>
+#include <rill/grep.hpp>
 #include <rill/print.hpp>
 
 #include <vector>
