@@ -8,7 +8,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <memory> // the owning view's shared, immutable container
+#if !defined(__GNUC__)
+#include <atomic> // the owning view's reference count
+#endif
 #include <type_traits>
 #include <utility>
 
@@ -37,14 +39,63 @@ private:
     C const* container_;
 };
 
-template <class C>
-class container_handle<C, C> {
+/// A reference count that views on several threads may share: copies of one owning view
+/// walked on different threads touch the count at once.
+class shared_count {
 public:
-    explicit container_handle(C c) : container_(std::make_shared<C const>(std::move(c))) {}
-    C const& get() const { return *container_; }
+    void acquire() noexcept {
+#if defined(__GNUC__)
+        __atomic_fetch_add(&count_, 1, __ATOMIC_RELAXED);
+#else
+        count_.fetch_add(1, std::memory_order_relaxed);
+#endif
+    }
+    /// Answers whether that was the last reference.
+    bool release() noexcept {
+#if defined(__GNUC__)
+        return __atomic_sub_fetch(&count_, 1, __ATOMIC_ACQ_REL) == 0;
+#else
+        return count_.fetch_sub(1, std::memory_order_acq_rel) == 1;
+#endif
+    }
 
 private:
-    std::shared_ptr<C const> container_;
+#if defined(__GNUC__)
+    std::size_t count_ = 1;
+#else
+    std::atomic<std::size_t> count_{1};
+#endif
+};
+
+template <class C>
+class container_handle<C, C> {
+    struct block {
+        C container;
+        shared_count references;
+    };
+
+public:
+    explicit container_handle(C c) : block_(new block{std::move(c), {}}) {}
+    container_handle(container_handle const& other) noexcept : block_(other.block_) {
+        block_->references.acquire();
+    }
+    container_handle& operator=(container_handle const& other) noexcept {
+        other.block_->references.acquire();
+        release();
+        block_ = other.block_;
+        return *this;
+    }
+    ~container_handle() { release(); }
+
+    C const& get() const { return block_->container; }
+
+private:
+    void release() noexcept {
+        if (block_->references.release())
+            delete block_;
+    }
+
+    block* block_;
 };
 
 /// The position over a contiguous container: an index, where in front of the front is the
