@@ -105,37 +105,37 @@ class container_position {
 public:
     using reference = typename C::const_reference;
 
-    bool first(C const& c) {
+    RILL_ALWAYS_INLINE bool first(C const& c) {
         data_ = c.data();
         size_ = c.size();
         index_ = 0;
         return size_ != 0;
     }
-    reference current() const { return data_[index_]; }
-    bool next() { return ++index_ < size_; }
-    bool last(C const& c) {
+    RILL_ALWAYS_INLINE reference current() const { return data_[index_]; }
+    RILL_ALWAYS_INLINE bool next() { return ++index_ < size_; }
+    RILL_ALWAYS_INLINE bool last(C const& c) {
         data_ = c.data();
         size_ = c.size();
         index_ = size_ - 1;
         return size_ != 0;
     }
-    bool previous() { return --index_ < size_; }
+    RILL_ALWAYS_INLINE bool previous() { return --index_ < size_; }
 
     // The internal walk of detail::walker, from the element the position is on.
     template <class Limit, class Sink>
-    void walk_on(Limit limit, Sink& sink) {
+    RILL_ALWAYS_INLINE void walk_on(Limit limit, Sink& sink) {
         std::size_t const end = index_ + 1 + limit.ahead(size_ - 1 - index_);
         for (; index_ != end; ++index_)
             if (!sink(data_[index_]))
                 return;
     }
     template <class Limit, class Sink>
-    void walk_back_on(Limit limit, Sink& sink) {
+    RILL_ALWAYS_INLINE void walk_back_on(Limit limit, Sink& sink) {
         for (std::size_t left = 1 + limit.ahead(index_); left != 0; --left, --index_)
             if (!sink(data_[index_]))
                 return;
     }
-    std::uint64_t advance(std::uint64_t n) {
+    RILL_ALWAYS_INLINE std::uint64_t advance(std::uint64_t n) {
         std::size_t const ahead = size_ - 1 - index_;
         if (n <= ahead) {
             index_ += n;
@@ -144,7 +144,7 @@ public:
         index_ = size_;
         return n - ahead;
     }
-    std::uint64_t retreat(std::uint64_t n) {
+    RILL_ALWAYS_INLINE std::uint64_t retreat(std::uint64_t n) {
         if (n <= index_) {
             index_ -= n;
             return 0;
@@ -167,14 +167,14 @@ class container_position<C, false> {
 public:
     using reference = typename C::const_reference;
 
-    bool first(C const& c) {
+    RILL_ALWAYS_INLINE bool first(C const& c) {
         container_ = &c;
         before_front_ = false;
         position_ = c.cbegin();
         return position_ != c.cend();
     }
-    reference current() const { return *position_; }
-    bool next() {
+    RILL_ALWAYS_INLINE reference current() const { return *position_; }
+    RILL_ALWAYS_INLINE bool next() {
         if (before_front_) {
             before_front_ = false;
             position_ = container_->cbegin();
@@ -183,7 +183,7 @@ public:
         }
         return position_ != container_->cend();
     }
-    bool last(C const& c) {
+    RILL_ALWAYS_INLINE bool last(C const& c) {
         container_ = &c;
         before_front_ = false;
         position_ = c.cend();
@@ -192,7 +192,7 @@ public:
         --position_;
         return true;
     }
-    bool previous() {
+    RILL_ALWAYS_INLINE bool previous() {
         if (position_ == container_->cbegin()) {
             before_front_ = true;
             return false;
@@ -221,11 +221,11 @@ public:
 
     explicit container_wrapper_view(S c) : container_(std::forward<S>(c)) {}
 
-    bool first() { return position_.first(container_.get()); }
-    typename C::const_reference current() { return position_.current(); }
-    bool next() { return position_.next(); }
-    bool last() { return position_.last(container_.get()); }
-    bool previous() { return position_.previous(); }
+    RILL_ALWAYS_INLINE bool first() { return position_.first(container_.get()); }
+    RILL_ALWAYS_INLINE typename C::const_reference current() { return position_.current(); }
+    RILL_ALWAYS_INLINE bool next() { return position_.next(); }
+    RILL_ALWAYS_INLINE bool last() { return position_.last(container_.get()); }
+    RILL_ALWAYS_INLINE bool previous() { return position_.previous(); }
 
 private:
     template <class, class>
@@ -252,17 +252,17 @@ struct walker<container_wrapper_view<S, C, B>, std::enable_if_t<is_contiguous_v<
     : protocol_walker<container_wrapper_view<S, C, B>> {
     using view_type = container_wrapper_view<S, C, B>;
     template <class Limit, class Sink>
-    static void walk_on(view_type& view, Limit limit, Sink&& sink) {
+    RILL_ALWAYS_INLINE static void walk_on(view_type& view, Limit limit, Sink&& sink) {
         view.position_.walk_on(limit, sink);
     }
     template <class Limit, class Sink>
-    static void walk_back_on(view_type& view, Limit limit, Sink&& sink) {
+    RILL_ALWAYS_INLINE static void walk_back_on(view_type& view, Limit limit, Sink&& sink) {
         view.position_.walk_back_on(limit, sink);
     }
-    static std::uint64_t advance(view_type& view, std::uint64_t n) {
+    RILL_ALWAYS_INLINE static std::uint64_t advance(view_type& view, std::uint64_t n) {
         return view.position_.advance(n);
     }
-    static std::uint64_t retreat(view_type& view, std::uint64_t n) {
+    RILL_ALWAYS_INLINE static std::uint64_t retreat(view_type& view, std::uint64_t n) {
         return view.position_.retreat(n);
     } /// The container itself, for sinks that read it whole.
     static C const& container(view_type const& view) { return view.container_.get(); }

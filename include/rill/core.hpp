@@ -29,6 +29,14 @@
 #include <type_traits>
 #include <utility>
 
+/// Marks the library's own small steps, so that they are inlined even in unoptimized builds,
+/// where a pipeline would otherwise cost a call per layer per element.
+#if defined(__GNUC__)
+#define RILL_ALWAYS_INLINE __attribute__((always_inline))
+#else
+#define RILL_ALWAYS_INLINE
+#endif
+
 namespace detail {
 
 template <class...>
@@ -104,7 +112,7 @@ inline constexpr bool is_holder_v = std::is_base_of_v<holder, remove_cvref_t<H>>
 /// Calls f with one argument as std::invoke does for callables and pointers to members, without
 /// the weight of <functional>.
 template <class F, class A>
-[[gnu::always_inline]] inline decltype(auto) invoke(F&& f, A&& a) {
+RILL_ALWAYS_INLINE inline decltype(auto) invoke(F&& f, A&& a) {
     using function = remove_cvref_t<F>;
     if constexpr (std::is_member_function_pointer_v<function>) {
         if constexpr (std::is_pointer_v<remove_cvref_t<A>>)
@@ -123,7 +131,7 @@ template <class F, class A>
 
 /// The inner view's last(), where an adaptor needs to walk it backwards.
 template <class V>
-bool backward_last(V& view) {
+RILL_ALWAYS_INLINE inline bool backward_last(V& view) {
     if constexpr (has_backward_protocol_v<V>) {
         return view.last();
     } else {
@@ -137,7 +145,7 @@ bool backward_last(V& view) {
 
 /// The inner view's previous(), where an adaptor needs to walk it backwards.
 template <class V>
-bool backward_previous(V& view) {
+RILL_ALWAYS_INLINE inline bool backward_previous(V& view) {
     if constexpr (has_backward_protocol_v<V>) {
         return view.previous();
     } else {
@@ -156,7 +164,7 @@ template <class F,
 class box {
 public:
     explicit box(std::remove_const_t<F> const& f) : f_(f) {}
-    std::remove_const_t<F>& get() { return f_; }
+    RILL_ALWAYS_INLINE std::remove_const_t<F>& get() { return f_; }
 
 private:
     std::remove_const_t<F> f_;
@@ -179,7 +187,7 @@ public:
     }
     ~box() = default;
 
-    value_type& get() { return *f_; }
+    RILL_ALWAYS_INLINE value_type& get() { return *f_; }
 
 private:
     std::optional<value_type> f_;
@@ -189,7 +197,7 @@ template <class F, bool B>
 class box<F&, B> {
 public:
     explicit box(F& f) : f_(&f) {}
-    F& get() const { return *f_; }
+    RILL_ALWAYS_INLINE F& get() const { return *f_; }
 
 private:
     F* f_;
@@ -198,22 +206,24 @@ private:
 /// No bound on how many elements an internal walk hands on.
 struct no_limit {
     /// Hands on one element; answers whether more may follow.
-    static constexpr bool spend() { return true; }
+    RILL_ALWAYS_INLINE static constexpr bool spend() { return true; }
     /// Of the n elements after the current one, how many may still be handed on.
-    static constexpr std::uint64_t ahead(std::uint64_t n) { return n; }
+    RILL_ALWAYS_INLINE static constexpr std::uint64_t ahead(std::uint64_t n) { return n; }
 };
 
 /// A bound on how many elements an internal walk hands on, counted down per element.
 struct count_limit {
     std::uint64_t left; // never zero: a walk hands on at least the element it starts on
-    bool spend() { return --left != 0; }
-    std::uint64_t ahead(std::uint64_t n) const { return left - 1 < n ? left - 1 : n; }
+    RILL_ALWAYS_INLINE bool spend() { return --left != 0; }
+    RILL_ALWAYS_INLINE std::uint64_t ahead(std::uint64_t n) const {
+        return left - 1 < n ? left - 1 : n;
+    }
 };
 
-inline count_limit tighter(no_limit, std::uint64_t n) {
+RILL_ALWAYS_INLINE inline count_limit tighter(no_limit, std::uint64_t n) {
     return {n};
 }
-inline count_limit tighter(count_limit l, std::uint64_t n) {
+RILL_ALWAYS_INLINE inline count_limit tighter(count_limit l, std::uint64_t n) {
     return {l.left < n ? l.left : n};
 }
 
@@ -230,13 +240,13 @@ struct protocol_walker {
     /// Walks the whole view from first(): hands elements to sink, at most as many as the limit
     /// allows, until sink answers false or the view ends.
     template <class Limit, class Sink>
-    static void walk(V& view, Limit limit, Sink&& sink) {
+    RILL_ALWAYS_INLINE static void walk(V& view, Limit limit, Sink&& sink) {
         if (view.first())
             walker<V>::walk_on(view, limit, sink);
     }
     /// As walk, backwards from last().
     template <class Limit, class Sink>
-    static void walk_back(V& view, Limit limit, Sink&& sink) {
+    RILL_ALWAYS_INLINE static void walk_back(V& view, Limit limit, Sink&& sink) {
         if (backward_last(view))
             walker<V>::walk_back_on(view, limit, sink);
     }
@@ -244,26 +254,26 @@ struct protocol_walker {
     /// limit allows, until sink answers false or the view ends. Never steps past the last one
     /// handed on.
     template <class Limit, class Sink>
-    static void walk_on(V& view, Limit limit, Sink&& sink) {
+    RILL_ALWAYS_INLINE static void walk_on(V& view, Limit limit, Sink&& sink) {
         while (sink(view.current()) && limit.spend() && view.next()) {
         }
     }
     /// As walk_on, backwards.
     template <class Limit, class Sink>
-    static void walk_back_on(V& view, Limit limit, Sink&& sink) {
+    RILL_ALWAYS_INLINE static void walk_back_on(V& view, Limit limit, Sink&& sink) {
         while (sink(view.current()) && limit.spend() && backward_previous(view)) {
         }
     }
     /// Steps forwards n times, as n calls of next(); answers how many of them were not made
     /// because the view ended (0: the view is on an element).
-    static std::uint64_t advance(V& view, std::uint64_t n) {
+    RILL_ALWAYS_INLINE static std::uint64_t advance(V& view, std::uint64_t n) {
         for (; n != 0; --n)
             if (!view.next())
                 return n;
         return 0;
     }
     /// As advance, backwards.
-    static std::uint64_t retreat(V& view, std::uint64_t n) {
+    RILL_ALWAYS_INLINE static std::uint64_t retreat(V& view, std::uint64_t n) {
         for (; n != 0; --n)
             if (!backward_previous(view))
                 return n;
@@ -287,10 +297,10 @@ class pending_element {
     using element = remove_cvref_t<reference_t<V>>;
 
 public:
-    bool empty() const { return !element_; }
-    element const& get() const { return *element_; }
+    RILL_ALWAYS_INLINE bool empty() const { return !element_; }
+    RILL_ALWAYS_INLINE element const& get() const { return *element_; }
     template <class E>
-    void put(E&& e) {
+    RILL_ALWAYS_INLINE void put(E&& e) {
         element_.reset();
         element_.emplace(static_cast<E&&>(e));
     }
@@ -304,9 +314,9 @@ class pending_element<V, true> {
     using element = remove_cvref_t<reference_t<V>>;
 
 public:
-    bool empty() const { return element_ == nullptr; }
-    element const& get() const { return *element_; }
-    void put(element const& e) { element_ = &e; }
+    RILL_ALWAYS_INLINE bool empty() const { return element_ == nullptr; }
+    RILL_ALWAYS_INLINE element const& get() const { return *element_; }
+    RILL_ALWAYS_INLINE void put(element const& e) { element_ = &e; }
 
 private:
     element const* element_ = nullptr;
@@ -377,7 +387,7 @@ void apply(V const& view, F&& f) {
     bool is_first = true;
     detail::pending_element<V> element;
     // An element reaches f once the walk has stepped to the next one, or has ended.
-    detail::walker<V>::walk(walk, detail::no_limit{}, [&](auto&& e) {
+    detail::walker<V>::walk(walk, detail::no_limit{}, [&](auto&& e) RILL_ALWAYS_INLINE {
         if (!element.empty()) {
             f(element.get(), is_first, false);
             is_first = false;
@@ -393,7 +403,7 @@ void apply(V const& view, F&& f) {
 template <class V, class F, std::enable_if_t<is_view_v<V>, bool> = true>
 void for_each(V const& view, F&& f) {
     V walk(view);
-    detail::walker<V>::walk(walk, detail::no_limit{}, [&](auto&& e) {
+    detail::walker<V>::walk(walk, detail::no_limit{}, [&](auto&& e) RILL_ALWAYS_INLINE {
         f(static_cast<decltype(e)&&>(e));
         return true;
     });

@@ -24,7 +24,7 @@ public:
     explicit negated(F f) : f_(std::move(f)) {}
 
     template <class A>
-    bool operator()(A&& a) {
+    RILL_ALWAYS_INLINE bool operator()(A&& a) {
         return !static_cast<bool>(detail::invoke(f_, std::forward<A>(a)));
     }
 

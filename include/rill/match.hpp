@@ -51,23 +51,23 @@ public:
     /// Matches a copy of v with f, or with a reference to f when F is a reference type.
     explicit match_view(V const& v, F const& f) : view(v), predicate(f) {}
 
-    bool first() {
+    RILL_ALWAYS_INLINE bool first() {
         if (!view.first())
             return false;
         return nextValid();
     }
-    detail::reference_t<V> current() { return view.current(); }
-    bool next() {
+    RILL_ALWAYS_INLINE detail::reference_t<V> current() { return view.current(); }
+    RILL_ALWAYS_INLINE bool next() {
         if (!view.next())
             return false;
         return nextValid();
     }
-    bool last() {
+    RILL_ALWAYS_INLINE bool last() {
         if (!detail::backward_last(view))
             return false;
         return previousValid();
     }
-    bool previous() {
+    RILL_ALWAYS_INLINE bool previous() {
         if (!detail::backward_previous(view))
             return false;
         return previousValid();
@@ -75,13 +75,13 @@ public:
 
 private:
     template <class E>
-    bool accepts(E&& element) {
+    RILL_ALWAYS_INLINE bool accepts(E&& element) {
         return static_cast<bool>(detail::invoke(predicate.get(), static_cast<E&&>(element)));
     }
-    bool accepts() { return accepts(view.current()); }
+    RILL_ALWAYS_INLINE bool accepts() { return accepts(view.current()); }
 
     // Steps forwards from the inner position to the first element accepted; false at the end.
-    bool nextValid() {
+    RILL_ALWAYS_INLINE bool nextValid() {
         while (!accepts()) {
             if (!view.next())
                 return false;
@@ -90,7 +90,7 @@ private:
     }
 
     // Steps backwards from the inner position to the first element accepted; false at the front.
-    bool previousValid() {
+    RILL_ALWAYS_INLINE bool previousValid() {
         while (!accepts()) {
             if (!detail::backward_previous(view))
                 return false;
@@ -110,37 +110,37 @@ template <class V, class F, bool B>
 struct walker<match_view<V, F, B>> : protocol_walker<match_view<V, F, B>> {
     using view_type = match_view<V, F, B>;
     template <class Limit, class Sink>
-    static void walk(view_type& v, Limit limit, Sink&& sink) {
-        walker<V>::walk(v.view, no_limit{}, [&](auto&& e) {
+    RILL_ALWAYS_INLINE static void walk(view_type& v, Limit limit, Sink&& sink) {
+        walker<V>::walk(v.view, no_limit{}, [&](auto&& e) RILL_ALWAYS_INLINE {
             if (!v.accepts(e))
                 return true;
             return sink(static_cast<decltype(e)&&>(e)) && limit.spend();
         });
     }
     template <class Limit, class Sink>
-    static void walk_back(view_type& v, Limit limit, Sink&& sink) {
-        walker<V>::walk_back(v.view, no_limit{}, [&](auto&& e) {
+    RILL_ALWAYS_INLINE static void walk_back(view_type& v, Limit limit, Sink&& sink) {
+        walker<V>::walk_back(v.view, no_limit{}, [&](auto&& e) RILL_ALWAYS_INLINE {
             if (!v.accepts(e))
                 return true;
             return sink(static_cast<decltype(e)&&>(e)) && limit.spend();
         });
     }
     template <class Limit, class Sink>
-    static void walk_on(view_type& v, Limit limit, Sink&& sink) {
+    RILL_ALWAYS_INLINE static void walk_on(view_type& v, Limit limit, Sink&& sink) {
         // The element the view is on has been accepted already.
         if (!sink(v.view.current()) || !limit.spend() || !v.view.next())
             return;
-        walker<V>::walk_on(v.view, no_limit{}, [&](auto&& e) {
+        walker<V>::walk_on(v.view, no_limit{}, [&](auto&& e) RILL_ALWAYS_INLINE {
             if (!v.accepts(e))
                 return true;
             return sink(static_cast<decltype(e)&&>(e)) && limit.spend();
         });
     }
     template <class Limit, class Sink>
-    static void walk_back_on(view_type& v, Limit limit, Sink&& sink) {
+    RILL_ALWAYS_INLINE static void walk_back_on(view_type& v, Limit limit, Sink&& sink) {
         if (!sink(v.view.current()) || !limit.spend() || !backward_previous(v.view))
             return;
-        walker<V>::walk_back_on(v.view, no_limit{}, [&](auto&& e) {
+        walker<V>::walk_back_on(v.view, no_limit{}, [&](auto&& e) RILL_ALWAYS_INLINE {
             if (!v.accepts(e))
                 return true;
             return sink(static_cast<decltype(e)&&>(e)) && limit.spend();

@@ -30,25 +30,25 @@ public:
     /// The closed range from start to end; nothing to rely on until first() or last().
     range_view(T start, T end) : value_(start), start_(start), end_(end), edge_(in_front) {}
 
-    bool first() {
+    RILL_ALWAYS_INLINE bool first() {
         value_ = start_;
         edge_ = start_ <= end_ ? on : past_end;
         return edge_ == on;
     }
-    T const& current() { return value_; }
-    bool next() {
+    RILL_ALWAYS_INLINE T const& current() { return value_; }
+    RILL_ALWAYS_INLINE bool next() {
         if (edge_ == on && value_ != end_) {
             ++value_;
             return true;
         }
         return step_on_from_edge(in_front, past_end);
     }
-    bool last() {
+    RILL_ALWAYS_INLINE bool last() {
         value_ = end_;
         edge_ = start_ <= end_ ? on : in_front;
         return edge_ == on;
     }
-    bool previous() {
+    RILL_ALWAYS_INLINE bool previous() {
         if (edge_ == on && value_ != start_) {
             --value_;
             return true;
@@ -81,9 +81,13 @@ struct walker<range_view<T>> : protocol_walker<range_view<T>> {
     using view_type = range_view<T>;
     using unsigned_type = std::make_unsigned_t<T>;
 
-    static T plus(T value, std::uint64_t n) { return T(unsigned_type(unsigned_type(value) + n)); }
-    static T minus(T value, std::uint64_t n) { return T(unsigned_type(unsigned_type(value) - n)); }
-    static std::uint64_t distance(T from, T to) {
+    RILL_ALWAYS_INLINE static T plus(T value, std::uint64_t n) {
+        return T(unsigned_type(unsigned_type(value) + n));
+    }
+    RILL_ALWAYS_INLINE static T minus(T value, std::uint64_t n) {
+        return T(unsigned_type(unsigned_type(value) - n));
+    }
+    RILL_ALWAYS_INLINE static std::uint64_t distance(T from, T to) {
         return unsigned_type(unsigned_type(to) - unsigned_type(from));
     }
 
@@ -91,7 +95,7 @@ struct walker<range_view<T>> : protocol_walker<range_view<T>> {
     // counted loop that compilers see through, whose last step goes one past its last value; a
     // walk that ends on the limit of T stops on its last value instead, so nothing overflows.
     template <class Limit, class Sink>
-    static void walk_on(view_type& view, Limit limit, Sink&& sink) {
+    RILL_ALWAYS_INLINE static void walk_on(view_type& view, Limit limit, Sink&& sink) {
         T const stop = plus(view.value_, limit.ahead(distance(view.value_, view.end_)));
         if (stop != std::numeric_limits<T>::max()) {
             for (T value = view.value_; value <= stop; ++value)
@@ -103,7 +107,7 @@ struct walker<range_view<T>> : protocol_walker<range_view<T>> {
         }
     }
     template <class Limit, class Sink>
-    static void walk_back_on(view_type& view, Limit limit, Sink&& sink) {
+    RILL_ALWAYS_INLINE static void walk_back_on(view_type& view, Limit limit, Sink&& sink) {
         T const stop = minus(view.value_, limit.ahead(distance(view.start_, view.value_)));
         if (stop != std::numeric_limits<T>::min()) {
             for (T value = view.value_; value >= stop; --value)
@@ -114,7 +118,7 @@ struct walker<range_view<T>> : protocol_walker<range_view<T>> {
                 --view.value_;
         }
     }
-    static std::uint64_t advance(view_type& view, std::uint64_t n) {
+    RILL_ALWAYS_INLINE static std::uint64_t advance(view_type& view, std::uint64_t n) {
         std::uint64_t const ahead = distance(view.value_, view.end_);
         if (n <= ahead) {
             view.value_ = plus(view.value_, n);
@@ -124,7 +128,7 @@ struct walker<range_view<T>> : protocol_walker<range_view<T>> {
         view.edge_ = view_type::past_end;
         return n - ahead;
     }
-    static std::uint64_t retreat(view_type& view, std::uint64_t n) {
+    RILL_ALWAYS_INLINE static std::uint64_t retreat(view_type& view, std::uint64_t n) {
         std::uint64_t const behind = distance(view.start_, view.value_);
         if (n <= behind) {
             view.value_ = minus(view.value_, n);

@@ -33,11 +33,11 @@ public:
     /// Reverses a copy of v.
     explicit reverse_view(V const& v) : view(v) {}
 
-    bool first() { return detail::backward_last(view); }
-    detail::reference_t<V> current() { return view.current(); }
-    bool next() { return detail::backward_previous(view); }
-    bool last() { return view.first(); }
-    bool previous() { return view.next(); }
+    RILL_ALWAYS_INLINE bool first() { return detail::backward_last(view); }
+    RILL_ALWAYS_INLINE detail::reference_t<V> current() { return view.current(); }
+    RILL_ALWAYS_INLINE bool next() { return detail::backward_previous(view); }
+    RILL_ALWAYS_INLINE bool last() { return view.first(); }
+    RILL_ALWAYS_INLINE bool previous() { return view.next(); }
 };
 
 namespace detail {
@@ -50,25 +50,25 @@ template <class V, bool B>
 struct walker<reverse_view<V, B>> {
     using view_type = reverse_view<V, B>;
     template <class Limit, class Sink>
-    static void walk(view_type& v, Limit limit, Sink&& sink) {
+    RILL_ALWAYS_INLINE static void walk(view_type& v, Limit limit, Sink&& sink) {
         walker<V>::walk_back(v.view, limit, sink);
     }
     template <class Limit, class Sink>
-    static void walk_back(view_type& v, Limit limit, Sink&& sink) {
+    RILL_ALWAYS_INLINE static void walk_back(view_type& v, Limit limit, Sink&& sink) {
         walker<V>::walk(v.view, limit, sink);
     }
     template <class Limit, class Sink>
-    static void walk_on(view_type& v, Limit limit, Sink&& sink) {
+    RILL_ALWAYS_INLINE static void walk_on(view_type& v, Limit limit, Sink&& sink) {
         walker<V>::walk_back_on(v.view, limit, sink);
     }
     template <class Limit, class Sink>
-    static void walk_back_on(view_type& v, Limit limit, Sink&& sink) {
+    RILL_ALWAYS_INLINE static void walk_back_on(view_type& v, Limit limit, Sink&& sink) {
         walker<V>::walk_on(v.view, limit, sink);
     }
-    static std::uint64_t advance(view_type& v, std::uint64_t n) {
+    RILL_ALWAYS_INLINE static std::uint64_t advance(view_type& v, std::uint64_t n) {
         return walker<V>::retreat(v.view, n);
     }
-    static std::uint64_t retreat(view_type& v, std::uint64_t n) {
+    RILL_ALWAYS_INLINE static std::uint64_t retreat(view_type& v, std::uint64_t n) {
         return walker<V>::advance(v.view, n);
     }
 };

@@ -32,17 +32,17 @@ public:
     /// Skips the first n elements of a copy of v.
     explicit skip_view(V const& v, std::uint64_t n) : view(v), count(n) {}
 
-    bool first() {
+    RILL_ALWAYS_INLINE bool first() {
         if (!view.first())
             return false;
         return nextValid();
     }
-    detail::reference_t<V> current() { return view.current(); }
-    bool next() { return view.next(); }
+    RILL_ALWAYS_INLINE detail::reference_t<V> current() { return view.current(); }
+    RILL_ALWAYS_INLINE bool next() { return view.next(); }
 
 private:
     // Drops what is left of the count; false if the inner view ends first.
-    bool nextValid() {
+    RILL_ALWAYS_INLINE bool nextValid() {
         count = detail::walker<V>::advance(view, count);
         return count == 0;
     }
@@ -58,10 +58,10 @@ template <class V, bool B>
 struct walker<skip_view<V, B>> : protocol_walker<skip_view<V, B>> {
     using view_type = skip_view<V, B>;
     template <class Limit, class Sink>
-    static void walk_on(view_type& v, Limit limit, Sink&& sink) {
+    RILL_ALWAYS_INLINE static void walk_on(view_type& v, Limit limit, Sink&& sink) {
         walker<V>::walk_on(v.view, limit, sink);
     }
-    static std::uint64_t advance(view_type& v, std::uint64_t n) {
+    RILL_ALWAYS_INLINE static std::uint64_t advance(view_type& v, std::uint64_t n) {
         return walker<V>::advance(v.view, n);
     }
 };

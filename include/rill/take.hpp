@@ -51,13 +51,13 @@ public:
     /// Takes the first n elements of a copy of v.
     explicit take_view(V const& v, std::uint64_t n) : view(v), count(n) {}
 
-    bool first() {
+    RILL_ALWAYS_INLINE bool first() {
         if (count == 0)
             return false;
         return view.first();
     }
-    detail::reference_t<V> current() { return view.current(); }
-    bool next() {
+    RILL_ALWAYS_INLINE detail::reference_t<V> current() { return view.current(); }
+    RILL_ALWAYS_INLINE bool next() {
         if (count == 0)
             return false;
         --count;
@@ -65,7 +65,7 @@ public:
             return view.next();
         return false;
     }
-    bool last() {
+    RILL_ALWAYS_INLINE bool last() {
         if (count == 0)
             return false;
         if (!view.first())
@@ -78,7 +78,7 @@ public:
         else
             return false;
     }
-    bool previous() {
+    RILL_ALWAYS_INLINE bool previous() {
         if (count == 0)
             return false;
         --count;
@@ -98,16 +98,16 @@ template <class V, bool B>
 struct walker<take_view<V, B>> : protocol_walker<take_view<V, B>> {
     using view_type = take_view<V, B>;
     template <class Limit, class Sink>
-    static void walk(view_type& v, Limit limit, Sink&& sink) {
+    RILL_ALWAYS_INLINE static void walk(view_type& v, Limit limit, Sink&& sink) {
         if (v.count != 0)
             walker<V>::walk(v.view, tighter(limit, v.count), sink);
     }
     template <class Limit, class Sink>
-    static void walk_on(view_type& v, Limit limit, Sink&& sink) {
+    RILL_ALWAYS_INLINE static void walk_on(view_type& v, Limit limit, Sink&& sink) {
         walker<V>::walk_on(v.view, tighter(limit, v.count), sink);
     }
     template <class Limit, class Sink>
-    static void walk_back_on(view_type& v, Limit limit, Sink&& sink) {
+    RILL_ALWAYS_INLINE static void walk_back_on(view_type& v, Limit limit, Sink&& sink) {
         walker<V>::walk_back_on(v.view, tighter(limit, v.count), sink);
     }
 };

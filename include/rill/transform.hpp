@@ -49,9 +49,9 @@ public:
     /// Transforms a copy of v with f, or with a reference to f when F is a reference type.
     explicit transform_view(V const& v, F const& f) : view(v), func(f) {}
 
-    bool first() { return view.first(); }
-    R current() { return detail::invoke(func.get(), view.current()); }
-    bool next() { return view.next(); }
+    RILL_ALWAYS_INLINE bool first() { return view.first(); }
+    RILL_ALWAYS_INLINE R current() { return detail::invoke(func.get(), view.current()); }
+    RILL_ALWAYS_INLINE bool next() { return view.next(); }
 };
 
 namespace detail {
@@ -72,18 +72,18 @@ template <class V, class F, class R, bool B>
 struct walker<transform_view<V, F, R, B>> : protocol_walker<transform_view<V, F, R, B>> {
     using view_type = transform_view<V, F, R, B>;
     template <class Limit, class Sink>
-    static void walk(view_type& v, Limit limit, Sink&& sink) {
-        walker<V>::walk(v.view, limit, [&](auto&& e) {
+    RILL_ALWAYS_INLINE static void walk(view_type& v, Limit limit, Sink&& sink) {
+        walker<V>::walk(v.view, limit, [&](auto&& e) RILL_ALWAYS_INLINE {
             return sink(invoke(v.func.get(), static_cast<decltype(e)&&>(e)));
         });
     }
     template <class Limit, class Sink>
-    static void walk_on(view_type& v, Limit limit, Sink&& sink) {
-        walker<V>::walk_on(v.view, limit, [&](auto&& e) {
+    RILL_ALWAYS_INLINE static void walk_on(view_type& v, Limit limit, Sink&& sink) {
+        walker<V>::walk_on(v.view, limit, [&](auto&& e) RILL_ALWAYS_INLINE {
             return sink(invoke(v.func.get(), static_cast<decltype(e)&&>(e)));
         });
     }
-    static std::uint64_t advance(view_type& v, std::uint64_t n) {
+    RILL_ALWAYS_INLINE static std::uint64_t advance(view_type& v, std::uint64_t n) {
         return walker<V>::advance(v.view, n);
     }
 };
