@@ -89,13 +89,20 @@ std::string operator|(V const& view, join const& j) {
         std::string out;
         detail::reserve_for_join(out, view, j.separator);
         bool failed = false;
-        ::apply(view, [&](element const& e, bool, bool is_last) {
+        auto const write = [&](element const& e, bool is_last, auto const& separator) {
             if (failed)
                 return;
             failed = !detail::append(out, e);
             if (!failed && !is_last)
-                out.append(j.separator);
-        });
+                detail::append(out, separator);
+        };
+        if (j.separator.size() == 1)
+            ::apply(view, [&](element const& e, bool, bool is_last) {
+                write(e, is_last, j.separator[0]);
+            });
+        else
+            ::apply(view,
+                    [&](element const& e, bool, bool is_last) { write(e, is_last, j.separator); });
         return out;
     } else if constexpr (detail::is_streamable_v<element>) {
         std::stringstream out;

@@ -24,21 +24,17 @@ struct split : detail::holder {
 
 namespace detail {
 
-/// The pieces of a text cut at every character of the set: none for an empty text, otherwise
-/// one more than there are separators, empty pieces included. A text the caller gives up is
-/// moved whole into the one piece when it holds no separator.
-inline std::vector<std::string> cut(std::string_view text, std::string const& set,
-                                    std::string* given_up = nullptr) {
+/// The pieces of a text cut at every character that separates: none for an empty text,
+/// otherwise one more than there are separators, empty pieces included. A text the caller gives
+/// up is moved whole into the one piece when it holds no separator.
+template <class Separates>
+std::vector<std::string> cut(std::string_view text, Separates separates, std::string* given_up) {
     std::vector<std::string> pieces;
     if (text.empty())
         return pieces;
-    // One table lookup per character: the pieces are short, the text long.
-    bool separates[256] = {};
-    for (char c : set)
-        separates[static_cast<unsigned char>(c)] = true;
     std::size_t count = 1;
     for (char c : text)
-        count += separates[static_cast<unsigned char>(c)];
+        count += separates(c);
     if (count == 1 && given_up != nullptr) {
         pieces.push_back(std::move(*given_up));
         return pieces;
@@ -46,13 +42,28 @@ inline std::vector<std::string> cut(std::string_view text, std::string const& se
     pieces.reserve(count);
     std::size_t start = 0;
     for (std::size_t i = 0; i != text.size(); ++i) {
-        if (separates[static_cast<unsigned char>(text[i])]) {
+        if (separates(text[i])) {
             pieces.emplace_back(text.data() + start, i - start);
             start = i + 1;
         }
     }
     pieces.emplace_back(text.data() + start, text.size() - start);
     return pieces;
+}
+
+inline std::vector<std::string> cut(std::string_view text, std::string const& set,
+                                    std::string* given_up = nullptr) {
+    // One comparison or one table lookup per character: the pieces are short, the text long.
+    if (set.size() == 1) {
+        char const separator = set[0];
+        return cut(
+            text, [separator](char c) { return c == separator; }, given_up);
+    }
+    bool table[256] = {};
+    for (char c : set)
+        table[static_cast<unsigned char>(c)] = true;
+    return cut(
+        text, [&table](char c) { return table[static_cast<unsigned char>(c)]; }, given_up);
 }
 
 template <class V>
