@@ -129,32 +129,32 @@ RILL_ALWAYS_INLINE inline decltype(auto) invoke(F&& f, A&& a) {
     }
 }
 
+/// Stops the build where an adaptor would walk a forward-only view backwards.
+template <class V>
+constexpr void require_backward_walk() {
+    static_assert(has_backward_protocol_v<V>,
+                  "reverse (and so last) needs a view that can walk backwards; skip and "
+                  "transform views walk forwards only, so reverse before skipping or transforming");
+}
+
 /// The inner view's last(), where an adaptor needs to walk it backwards.
 template <class V>
 RILL_ALWAYS_INLINE inline bool backward_last(V& view) {
-    if constexpr (has_backward_protocol_v<V>) {
+    require_backward_walk<V>();
+    if constexpr (has_backward_protocol_v<V>)
         return view.last();
-    } else {
-        static_assert(
-            has_backward_protocol_v<V>,
-            "reverse (and so last) needs a view that can walk backwards; skip and "
-            "transform views walk forwards only, so reverse before skipping or transforming");
+    else
         return false;
-    }
 }
 
 /// The inner view's previous(), where an adaptor needs to walk it backwards.
 template <class V>
 RILL_ALWAYS_INLINE inline bool backward_previous(V& view) {
-    if constexpr (has_backward_protocol_v<V>) {
+    require_backward_walk<V>();
+    if constexpr (has_backward_protocol_v<V>)
         return view.previous();
-    } else {
-        static_assert(
-            has_backward_protocol_v<V>,
-            "reverse (and so last) needs a view that can walk backwards; skip and "
-            "transform views walk forwards only, so reverse before skipping or transforming");
+    else
         return false;
-    }
 }
 
 /// Holds a callable by value, or refers to it when F is a reference type, and stays
