@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -100,4 +101,53 @@ TEST(Split, RejoinsWithAnotherSeparator) {
     EXPECT_EQ("13,15,66,42,23"s | split(",") | join("."), "13.15.66.42.23");
     EXPECT_EQ("13,15,66,42,23" | split(",") | join("."), "13.15.66.42.23\0"s)
         << "the literal's terminating zero stays in the last piece";
+}
+
+namespace {
+
+/// The pieces of text cut at c, by the plainest loop.
+std::vector<std::string> cut_by_hand(std::string const& text, char c) {
+    std::vector<std::string> pieces;
+    if (text.empty())
+        return pieces;
+    std::string piece;
+    for (char t : text) {
+        if (t == c) {
+            pieces.push_back(piece);
+            piece.clear();
+        } else {
+            piece.push_back(t);
+        }
+    }
+    pieces.push_back(piece);
+    return pieces;
+}
+
+} // namespace
+
+TEST(Split, CountsSeparatorsOfEveryByteValueInLongTexts) {
+    // Texts longer than a machine word, with separators at every offset within a word and
+    // neighbours whose bytes differ from the separator in the high bit only, or are zero.
+    for (char const separator : {',', '\0', '\x80', '\xff', '\x7f', '\x01'}) {
+        for (std::size_t length = 0; length <= 40; ++length) {
+            std::string text;
+            for (std::size_t i = 0; i < length; ++i) {
+                char const filler[] = {'a',    '\0',   '\x80',
+                                       '\xff', '\x7f', static_cast<char>(separator ^ '\x80')};
+                text.push_back(i % 3 == length % 5 ? separator : filler[(i * 7 + length) % 6]);
+            }
+            auto const by_hand = cut_by_hand(text, separator);
+            auto const pieces = test::forward(text | split(std::string(1, separator)));
+            EXPECT_EQ(pieces, by_hand) << "length " << length << ", separator " << int(separator);
+        }
+        // A single separator anywhere in the first two words.
+        for (std::size_t at = 0; at < 16; ++at) {
+            std::string text(17, static_cast<char>(separator ^ '\x80'));
+            text[at] = separator;
+            std::deque<char> const characters(text.begin(), text.end()); // cut from its own copy
+            auto const pieces = test::forward(characters | split(std::string(1, separator)));
+            EXPECT_EQ(pieces, cut_by_hand(text, separator))
+                << "at " << at << ", separator " << int(separator);
+        }
+    }
 }

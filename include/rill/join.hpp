@@ -57,17 +57,40 @@ bool append(std::string& out, T const& element) {
     return true;
 }
 
-/// Makes room for the whole text where it is known beforehand: strings in a container, which
-/// can be measured without walking the view.
-template <class V>
-void reserve_for_join(std::string& out, V const& view, std::string const& separator) {
-    if constexpr (std::is_same_v<element_t<V>, std::string> && is_container_view_v<V>) {
-        auto const& strings = walker<V>::container(view);
-        std::size_t size = 0;
-        for (auto const& s : strings)
-            size += s.size() + separator.size();
-        out.reserve(size);
+/// The view's elements with the separator between them, written without a stream. A container
+/// is read in place, since walking one has no effect anybody could see, and the text it makes
+/// from strings is measured first.
+template <class V, class Separator>
+std::string join_directly(V const& view, Separator const& separator) {
+    using element = element_t<V>;
+    std::string out;
+    if constexpr (is_container_view_v<V>) {
+        auto const& elements = walker<V>::container(view);
+        if constexpr (std::is_same_v<element, std::string>) {
+            std::size_t size = 0;
+            for (auto const& e : elements)
+                size += e.size() + 1;
+            out.reserve(size);
+        }
+        bool first = true;
+        for (auto const& e : elements) {
+            if (!first)
+                append(out, separator);
+            first = false;
+            if (!append(out, e))
+                break;
+        }
+    } else {
+        bool failed = false;
+        ::apply(view, [&](element const& e, bool, bool is_last) {
+            if (failed)
+                return;
+            failed = !append(out, e);
+            if (!failed && !is_last)
+                append(out, separator);
+        });
     }
+    return out;
 }
 
 } // namespace detail
@@ -86,24 +109,9 @@ template <class V, std::enable_if_t<is_view_v<V>, bool> = true>
 std::string operator|(V const& view, join const& j) {
     using element = detail::element_t<V>;
     if constexpr (detail::appends_directly_v<element>) {
-        std::string out;
-        detail::reserve_for_join(out, view, j.separator);
-        bool failed = false;
-        auto const write = [&](element const& e, bool is_last, auto const& separator) {
-            if (failed)
-                return;
-            failed = !detail::append(out, e);
-            if (!failed && !is_last)
-                detail::append(out, separator);
-        };
         if (j.separator.size() == 1)
-            ::apply(view, [&](element const& e, bool, bool is_last) {
-                write(e, is_last, j.separator[0]);
-            });
-        else
-            ::apply(view,
-                    [&](element const& e, bool, bool is_last) { write(e, is_last, j.separator); });
-        return out;
+            return detail::join_directly(view, j.separator[0]);
+        return detail::join_directly(view, j.separator);
     } else if constexpr (detail::is_streamable_v<element>) {
         std::stringstream out;
         ::apply(view, [&out, &j](auto const& e, bool, bool is_last) {

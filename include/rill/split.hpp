@@ -7,6 +7,8 @@
 #include <rill/join.hpp>
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring> // std::memcpy, to read eight characters at once
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -24,22 +26,21 @@ struct split : detail::holder {
 
 namespace detail {
 
-/// The pieces of a text cut at every character that separates: none for an empty text,
-/// otherwise one more than there are separators, empty pieces included. A text the caller gives
-/// up is moved whole into the one piece when it holds no separator.
+/// The pieces of a text cut at every character that separates, of which there are
+/// `separators`: none for an empty text, otherwise one more than there are separators, empty
+/// pieces included. A text the caller gives up is moved whole into the one piece when it holds
+/// no separator.
 template <class Separates>
-std::vector<std::string> cut(std::string_view text, Separates separates, std::string* given_up) {
+std::vector<std::string> cut(std::string_view text, Separates separates, std::size_t separators,
+                             std::string* given_up) {
     std::vector<std::string> pieces;
     if (text.empty())
         return pieces;
-    std::size_t count = 1;
-    for (char c : text)
-        count += separates(c);
-    if (count == 1 && given_up != nullptr) {
+    if (separators == 0 && given_up != nullptr) {
         pieces.push_back(std::move(*given_up));
         return pieces;
     }
-    pieces.reserve(count);
+    pieces.reserve(separators + 1);
     std::size_t start = 0;
     for (std::size_t i = 0; i != text.size(); ++i) {
         if (separates(text[i])) {
@@ -51,19 +52,41 @@ std::vector<std::string> cut(std::string_view text, Separates separates, std::st
     return pieces;
 }
 
+/// How many times c occurs in text, counted eight characters at a time.
+inline std::size_t count_of(std::string_view text, char c) {
+    constexpr std::uint64_t ones = 0x0101010101010101u;
+    constexpr std::uint64_t low7 = 0x7f7f7f7f7f7f7f7fu;
+    std::uint64_t const pattern = ones * static_cast<unsigned char>(c);
+    std::size_t count = 0;
+    std::size_t i = 0;
+    for (; text.size() - i >= 8; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        std::uint64_t const x = word ^ pattern;                       // zero bytes where c is
+        std::uint64_t const zero = ~(((x & low7) + low7) | x | low7); // their high bits alone
+        count += static_cast<std::size_t>(((zero >> 7) * ones) >> 56);
+    }
+    for (; i != text.size(); ++i)
+        count += text[i] == c;
+    return count;
+}
+
 inline std::vector<std::string> cut(std::string_view text, std::string const& set,
                                     std::string* given_up = nullptr) {
     // One comparison or one table lookup per character: the pieces are short, the text long.
     if (set.size() == 1) {
         char const separator = set[0];
-        return cut(
-            text, [separator](char c) { return c == separator; }, given_up);
+        auto const separates = [separator](char c) { return c == separator; };
+        return cut(text, separates, count_of(text, separator), given_up);
     }
     bool table[256] = {};
     for (char c : set)
         table[static_cast<unsigned char>(c)] = true;
-    return cut(
-        text, [&table](char c) { return table[static_cast<unsigned char>(c)]; }, given_up);
+    auto const separates = [&table](char c) { return table[static_cast<unsigned char>(c)]; };
+    std::size_t separators = 0;
+    for (char c : text)
+        separators += separates(c);
+    return cut(text, separates, separators, given_up);
 }
 
 template <class V>
