@@ -91,31 +91,34 @@ struct walker<range_view<T>> : protocol_walker<range_view<T>> {
         return unsigned_type(unsigned_type(to) - unsigned_type(from));
     }
 
-    // Unless the walk ends on the largest value of T (the smallest, backwards), it is the plain
-    // counted loop that compilers see through, whose last step goes one past its last value; a
-    // walk that ends on the limit of T stops on its last value instead, so nothing overflows.
+    // A walk that runs to the end is the plain counted loop compilers see through, whose last
+    // step goes one past its last value, unless that value is the limit of T. A walk under a
+    // limit, and one that ends on the limit of T, stop on their last value instead, which is
+    // the loop compilers make the best of there, and which never steps beyond a bound.
     template <class Limit, class Sink>
     RILL_ALWAYS_INLINE static void walk_on(view_type& view, Limit limit, Sink&& sink) {
         T const stop = plus(view.value_, limit.ahead(distance(view.value_, view.end_)));
-        if (stop != std::numeric_limits<T>::max()) {
+        if (std::is_same_v<Limit, no_limit> && stop != std::numeric_limits<T>::max()) {
             for (T value = view.value_; value <= stop; ++value)
                 if (!sink(value))
                     return;
         } else {
-            while (sink(view.value_) && view.value_ != stop)
-                ++view.value_;
+            for (T value = view.value_;; ++value)
+                if (!sink(value) || value == stop)
+                    return;
         }
     }
     template <class Limit, class Sink>
     RILL_ALWAYS_INLINE static void walk_back_on(view_type& view, Limit limit, Sink&& sink) {
         T const stop = minus(view.value_, limit.ahead(distance(view.start_, view.value_)));
-        if (stop != std::numeric_limits<T>::min()) {
+        if (std::is_same_v<Limit, no_limit> && stop != std::numeric_limits<T>::min()) {
             for (T value = view.value_; value >= stop; --value)
                 if (!sink(value))
                     return;
         } else {
-            while (sink(view.value_) && view.value_ != stop)
-                --view.value_;
+            for (T value = view.value_;; --value)
+                if (!sink(value) || value == stop)
+                    return;
         }
     }
     RILL_ALWAYS_INLINE static std::uint64_t advance(view_type& view, std::uint64_t n) {
