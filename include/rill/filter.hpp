@@ -53,8 +53,18 @@ filter_class<F> filter(F&& f) {
 /// A view of the elements of V that a predicate rejects: a match view over the negated predicate.
 template <class V, std::enable_if_t<is_view_v<V>, bool> = true>
 class filter_view : public match_view<V, std::function<bool(detail::element_t<V>)>, true> {
-    using predicate_type = std::function<bool(detail::element_t<V>)>;
+    using element = detail::element_t<V>;
+    using predicate_type = std::function<bool(element)>;
     using base = match_view<V, predicate_type, true>;
+
+    template <class, class>
+    friend struct detail::walker;
+
+    // Where the pipe built the wrapper, and so knew the negated predicate's type: how to find it
+    // inside the wrapper and how to call it there, which lets a walk call it through one plain
+    // pointer rather than through the wrapper on every element.
+    void* (*find_)(predicate_type&) = nullptr;
+    bool (*test_)(void*, element) = nullptr;
 
 public:
     /// Filters a copy of view with a copy of p.
@@ -64,7 +74,13 @@ public:
     /// Filters a copy of view with a copy of f, held directly by the std::function.
     template <class F>
     explicit filter_view(detail::negate_predicate_tag, V const& view, F const& f)
-        : base(view, predicate_type(detail::negated<std::decay_t<F>>(f))) {}
+        : base(view, predicate_type(detail::negated<std::decay_t<F>>(f))),
+          find_([](predicate_type& p) -> void* {
+              return p.template target<detail::negated<std::decay_t<F>>>();
+          }),
+          test_([](void* negated, element e) {
+              return (*static_cast<detail::negated<std::decay_t<F>>*>(negated))(std::move(e));
+          }) {}
 };
 
 namespace detail {
@@ -75,6 +91,32 @@ inline constexpr bool stable_elements_v<filter_view<V, B>> = stable_elements_v<V
 /// A filter view walks as the match view it is.
 template <class V, bool B>
 struct walker<filter_view<V, B>> : walker<match_view<V, std::function<bool(element_t<V>)>, true>> {
+    using view_type = filter_view<V, B>;
+    using element = element_t<V>;
+    using match_walker = walker<match_view<V, std::function<bool(element)>, true>>;
+
+    template <class Limit, class Sink>
+    RILL_ALWAYS_INLINE static void walk(view_type& v, Limit limit, Sink&& sink) {
+        void* const negated = v.find_ == nullptr ? nullptr : v.find_(v.predicate.get());
+        if (negated == nullptr)
+            return match_walker::walk(v, limit, sink);
+        walker<V>::walk(v.view, no_limit{}, [&](auto&& e) RILL_ALWAYS_INLINE {
+            if (!v.test_(negated, e))
+                return true;
+            return sink(static_cast<decltype(e)&&>(e)) && limit.spend();
+        });
+    }
+    template <class Limit, class Sink>
+    RILL_ALWAYS_INLINE static void walk_back(view_type& v, Limit limit, Sink&& sink) {
+        void* const negated = v.find_ == nullptr ? nullptr : v.find_(v.predicate.get());
+        if (negated == nullptr)
+            return match_walker::walk_back(v, limit, sink);
+        walker<V>::walk_back(v.view, no_limit{}, [&](auto&& e) RILL_ALWAYS_INLINE {
+            if (!v.test_(negated, e))
+                return true;
+            return sink(static_cast<decltype(e)&&>(e)) && limit.spend();
+        });
+    }
 };
 
 } // namespace detail
