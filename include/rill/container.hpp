@@ -20,9 +20,10 @@ template <class C, class = void>
 inline constexpr bool is_contiguous_v = false;
 template <class C>
 inline constexpr bool is_contiguous_v<C, std::void_t<decltype(std::declval<C const&>().data())>> =
-    std::is_same_v<decltype(std::declval<C const&>().data()), typename C::value_type const*>&& std::
-        is_base_of_v<std::random_access_iterator_tag,
-                     typename std::iterator_traits<typename C::const_iterator>::iterator_category>;
+    (std::is_same_v<decltype(std::declval<C const&>().data()), typename C::value_type const*> &&
+     std::is_base_of_v<
+         std::random_access_iterator_tag,
+         typename std::iterator_traits<typename C::const_iterator>::iterator_category>);
 
 /// How a container view reaches its container: S is C const& for a reference view, C for an
 /// owning view. Copies of an owning view share one immutable container.

@@ -292,7 +292,7 @@ template <class V>
 inline constexpr bool stable_elements_v = false;
 
 /// apply's element of one step: a copy, or where elements stay put, a pointer to it.
-template <class V, bool = stable_elements_v<V>&& std::is_lvalue_reference_v<reference_t<V>>>
+template <class V, bool = (stable_elements_v<V> && std::is_lvalue_reference_v<reference_t<V>>)>
 class pending_element {
     using element = remove_cvref_t<reference_t<V>>;
 
@@ -321,10 +321,6 @@ public:
 private:
     element const* element_ = nullptr;
 };
-
-} // namespace detail
-
-namespace detail {
 
 /// An input iterator that walks its own copy of a view: copies of it are independent, and the
 /// iterator that begin() returns never advances the view it came from. An iterator whose walk

@@ -90,8 +90,8 @@ inline std::vector<std::string> cut(std::string_view text, std::string const& se
 }
 
 template <class V>
-inline constexpr bool is_contiguous_text_v =
-    is_container_view_v<V>&& std::is_same_v<element_t<V>, char>;
+inline constexpr bool is_contiguous_text_v = (is_container_view_v<V> &&
+                                              std::is_same_v<element_t<V>, char>);
 
 } // namespace detail
 
