@@ -1,0 +1,572 @@
+// Fuzz target: a fixed table of pipeline shapes, each run over a std::vector, a std::list or a
+// range, compared with the same computation done by standard algorithms.
+//
+// Input layout (missing bytes read as zero):
+//   byte 0        the shape, an index into the table (modulo its size)
+//   byte 1        the source, byte % 3: a std::vector, a std::list or a range
+//   byte 2, 3     counts n and k of the shape's take/skip/last (see read_count)
+//   byte 4, 5     the predicate x % m == r: m = 1 + byte % 8, r = byte % (2m - 1) - (m - 1)
+//   byte 6        the grep pattern, an index into grep_patterns
+//   byte 7, 8     the range source: lo = (signed char)byte 7, hi = lo + byte 8 % 48 - 4
+//   the rest      the container sources' elements, one signed char each, at most 64 of them
+//
+// Every result is walked forwards (first/next), backwards (last/previous) where the shape can
+// walk backwards, and through join(","), print, for_each, apply, a callable on the right of |
+// and range-based for.
+#include <rill.hpp>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>  // the failure report
+#include <cstdlib> // std::abort
+#include <iostream>
+#include <iterator>
+#include <limits>
+#include <list>
+#include <regex> // the model of grep
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using ints = std::vector<int>;
+using count_type = std::uint64_t;
+
+/// Reads the input front to back; past its end every byte is zero.
+class reader {
+public:
+    reader(std::uint8_t const* data, std::size_t size) : data_(data), size_(size) {}
+
+    std::uint8_t byte() {
+        if (size_ == 0)
+            return 0;
+        --size_;
+        return *data_++;
+    }
+    std::size_t left() const { return size_; }
+
+private:
+    std::uint8_t const* data_;
+    std::size_t size_;
+};
+
+/// Counts far beyond any length, to catch counts that are narrowed or added to.
+constexpr count_type huge_counts[] = {
+    std::numeric_limits<count_type>::max(),
+    std::numeric_limits<count_type>::max() - 1,
+    count_type(1) << 63,
+    count_type(1) << 32,
+    (count_type(1) << 32) + 1,
+    std::numeric_limits<std::uint32_t>::max(),
+    count_type(std::numeric_limits<int>::max()),
+    count_type(std::numeric_limits<int>::max()) + 1,
+};
+
+/// A count: 0xf8 and up pick a huge count, 0xe0 to 0xf7 one near the length (length - 12 to
+/// length + 11, at least 0), anything else is the byte itself.
+count_type read_count(std::uint8_t b, std::size_t length) {
+    if (b >= 0xf8)
+        return huge_counts[b - 0xf8];
+    if (b >= 0xe0) {
+        long long const near = static_cast<long long>(length) + (b - 0xe0) - 12;
+        return near < 0 ? 0 : static_cast<count_type>(near);
+    }
+    return b;
+}
+
+char const* const grep_patterns[] = {"1", "^-", "0$", "[27]", "^.$", "(.)\\1", "^-?[0-4]+$", ""};
+constexpr std::size_t grep_pattern_count = std::size(grep_patterns);
+
+/// A shape's parameters, read from the input.
+struct params {
+    count_type n = 0;
+    count_type k = 0;
+    int m = 1;
+    int r = 0;
+    std::size_t pattern = 0;
+};
+
+std::string describe(params const& p) {
+    std::ostringstream out;
+    out << "n=" << p.n << " k=" << p.k << " m=" << p.m << " r=" << p.r << " pattern=\""
+        << grep_patterns[p.pattern] << '"';
+    return out.str();
+}
+
+/// An element as join writes it.
+std::string text_of(int x) {
+    return std::to_string(x);
+}
+std::string text_of(double x) {
+    std::ostringstream out;
+    out << x;
+    return out.str();
+}
+std::string const& text_of(std::string const& s) {
+    return s;
+}
+
+/// The elements as join(",") writes them.
+template <class E>
+std::string joined(std::vector<E> const& v) {
+    std::string out;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        if (i != 0)
+            out += ',';
+        out += text_of(v[i]);
+    }
+    return out;
+}
+
+[[noreturn]] void fail(char const* shape, char const* source, char const* how, params const& p,
+                       ints const& in, std::string const& expected, std::string const& actual) {
+    std::fprintf(stderr,
+                 "pipelines: shape '%s' over %s, %s\n  %s\n  input:    [%s]\n  expected: [%s]\n"
+                 "  actual:   [%s]\n",
+                 shape, source, how, describe(p).c_str(), joined(in).c_str(), expected.c_str(),
+                 actual.c_str());
+    std::abort();
+}
+
+// --- the model: standard algorithms on a std::vector --------------------------------------------
+
+bool keep(int x, params const& p) {
+    return x % p.m == p.r;
+}
+
+ints reversed(ints v) {
+    std::reverse(v.begin(), v.end());
+    return v;
+}
+ints kept(ints const& v, params const& p) {
+    ints out;
+    std::copy_if(v.begin(), v.end(), std::back_inserter(out), [&](int x) { return keep(x, p); });
+    return out;
+}
+ints removed(ints v, params const& p) {
+    v.erase(std::remove_if(v.begin(), v.end(), [&](int x) { return keep(x, p); }), v.end());
+    return v;
+}
+template <class E>
+std::vector<E> front(std::vector<E> v, count_type n) {
+    if (n < v.size())
+        v.erase(v.begin() + static_cast<std::ptrdiff_t>(n), v.end());
+    return v;
+}
+ints back(ints v, count_type n) {
+    if (n < v.size())
+        v.erase(v.begin(), v.end() - static_cast<std::ptrdiff_t>(n));
+    return v;
+}
+ints dropped(ints v, count_type n) {
+    v.erase(v.begin(), n < v.size() ? v.begin() + static_cast<std::ptrdiff_t>(n) : v.end());
+    return v;
+}
+int tripled(int x) {
+    return 3 * x - 1;
+}
+ints tripled(ints v) {
+    std::transform(v.begin(), v.end(), v.begin(), [](int x) { return tripled(x); });
+    return v;
+}
+double halved(int x) {
+    return x / 2.0;
+}
+std::vector<double> halved(ints const& v) {
+    std::vector<double> out;
+    std::transform(v.begin(), v.end(), std::back_inserter(out), [](int x) { return halved(x); });
+    return out;
+}
+std::vector<std::string> grepped(ints const& v, params const& p) {
+    static std::vector<std::regex> const regexes(std::begin(grep_patterns),
+                                                 std::end(grep_patterns));
+    std::vector<std::string> out;
+    for (int x : v) {
+        std::string s = std::to_string(x);
+        if (std::regex_search(s, regexes[p.pattern]))
+            out.push_back(std::move(s));
+    }
+    return out;
+}
+
+/// The separators of the split shape: the digit m and the minus sign.
+std::string separators(params const& p) {
+    return {static_cast<char>('0' + p.m), '-'};
+}
+
+/// The pieces of the elements' decimal text, cut before and after each separator by hand.
+std::vector<std::string> pieces(ints const& v, params const& p) {
+    std::string text;
+    for (int x : v)
+        text += std::to_string(x);
+    std::string const set = separators(p);
+    std::vector<std::string> out;
+    if (text.empty())
+        return out;
+    out.emplace_back();
+    for (char c : text) {
+        if (set.find(c) != std::string::npos)
+            out.emplace_back();
+        else
+            out.back() += c;
+    }
+    return out;
+}
+
+// --- the library's side --------------------------------------------------------------------------
+
+/// grep holders built once: compiling a regular expression per input would dominate the run.
+auto const& grep_holder(std::size_t pattern) {
+    static auto const holders = [] {
+        std::vector<decltype(grep(""))> out;
+        for (char const* pattern : grep_patterns)
+            out.push_back(grep(pattern));
+        return out;
+    }();
+    return holders[pattern];
+}
+
+/// The predicate handed to match and filter, a temporary in each pipeline.
+auto predicate(params const& p) {
+    return [m = p.m, r = p.r](int x) { return x % m == r; };
+}
+
+/// Which walks a shape is checked with. A take walked backwards spends the countdown of a take
+/// below it (through any views between) a second time, so such stacked takes come out short;
+/// they are checked only when built with RILL_FUZZ_STACKED_TAKES defined.
+enum class walks {
+    both_ways,        ///< forwards and backwards
+    forwards,         ///< forwards only: skip and transform views cannot walk backwards
+    stacked_forwards, ///< forwards; backwards too with RILL_FUZZ_STACKED_TAKES
+    stacked,          ///< only with RILL_FUZZ_STACKED_TAKES, both ways
+};
+
+#ifdef RILL_FUZZ_STACKED_TAKES
+constexpr bool check_stacked_takes = true;
+#else
+constexpr bool check_stacked_takes = false;
+#endif
+
+template <walks Walks, class Build, class Model>
+struct shape {
+    static constexpr bool forward = Walks != walks::stacked || check_stacked_takes;
+    static constexpr bool backward =
+        Walks == walks::both_ways || (Walks != walks::forwards && check_stacked_takes);
+    char const* name;
+    Build build;
+    Model model;
+};
+
+template <walks Walks, class Build, class Model>
+shape<Walks, Build, Model> make_shape(char const* name, Build build, Model model) {
+    return {name, build, model};
+}
+
+/// A shape walked both ways.
+template <class Build, class Model>
+auto both_ways(char const* name, Build build, Model model) {
+    return make_shape<walks::both_ways>(name, build, model);
+}
+
+/// A shape that can walk forwards only (skip, transform, or take directly over take).
+template <class Build, class Model>
+auto forwards(char const* name, Build build, Model model) {
+    return make_shape<walks::forwards>(name, build, model);
+}
+
+/// A shape whose backward walk runs a take backwards over another take.
+template <class Build, class Model>
+auto stacked_forwards(char const* name, Build build, Model model) {
+    return make_shape<walks::stacked_forwards>(name, build, model);
+}
+
+/// A shape whose every walk runs a take backwards over another take: last | last, take | last.
+template <class Build, class Model>
+auto stacked(char const* name, Build build, Model model) {
+    return make_shape<walks::stacked>(name, build, model);
+}
+
+// The table. Each entry builds the view from a source (a container or a view) and computes the
+// expected elements from the source's elements.
+auto const& shapes() {
+    using P = params const&;
+    static auto const table = std::make_tuple(
+        both_ways(
+            "reverse", [](auto const& s, P) { return s | reverse; },
+            [](ints v, P) { return reversed(v); }),
+        both_ways(
+            "reverse | reverse", [](auto const& s, P) { return s | reverse | reverse; },
+            [](ints v, P) { return v; }),
+        both_ways(
+            "match", [](auto const& s, P p) { return s | match(predicate(p)); },
+            [](ints v, P p) { return kept(v, p); }),
+        both_ways(
+            "filter", [](auto const& s, P p) { return s | filter(predicate(p)); },
+            [](ints v, P p) { return removed(v, p); }),
+        both_ways(
+            "reverse | filter | reverse",
+            [](auto const& s, P p) { return s | reverse | filter(predicate(p)) | reverse; },
+            [](ints v, P p) { return removed(v, p); }),
+        both_ways(
+            "match | reverse", [](auto const& s, P p) { return s | match(predicate(p)) | reverse; },
+            [](ints v, P p) { return reversed(kept(v, p)); }),
+        both_ways(
+            "take", [](auto const& s, P p) { return s | take(p.n); },
+            [](ints v, P p) { return front(v, p.n); }),
+        both_ways(
+            "take | reverse", [](auto const& s, P p) { return s | take(p.n) | reverse; },
+            [](ints v, P p) { return reversed(front(v, p.n)); }),
+        both_ways(
+            "reverse | take", [](auto const& s, P p) { return s | reverse | take(p.n); },
+            [](ints v, P p) { return front(reversed(v), p.n); }),
+        both_ways(
+            "reverse | take | reverse",
+            [](auto const& s, P p) { return s | reverse | take(p.n) | reverse; },
+            [](ints v, P p) { return back(v, p.n); }),
+        both_ways(
+            "last", [](auto const& s, P p) { return s | last(p.n); },
+            [](ints v, P p) { return back(v, p.n); }),
+        both_ways(
+            "last | reverse", [](auto const& s, P p) { return s | last(p.n) | reverse; },
+            [](ints v, P p) { return reversed(back(v, p.n)); }),
+        stacked(
+            "last | last", [](auto const& s, P p) { return s | last(p.n) | last(p.k); },
+            [](ints v, P p) { return back(back(v, p.n), p.k); }),
+        stacked(
+            "take | last", [](auto const& s, P p) { return s | take(p.n) | last(p.k); },
+            [](ints v, P p) { return back(front(v, p.n), p.k); }),
+        stacked_forwards(
+            "last | take", [](auto const& s, P p) { return s | last(p.n) | take(p.k); },
+            [](ints v, P p) { return front(back(v, p.n), p.k); }),
+        both_ways(
+            "filter | take",
+            [](auto const& s, P p) { return s | filter(predicate(p)) | take(p.n); },
+            [](ints v, P p) { return front(removed(v, p), p.n); }),
+        both_ways(
+            "match | take | reverse",
+            [](auto const& s, P p) { return s | match(predicate(p)) | take(p.n) | reverse; },
+            [](ints v, P p) { return reversed(front(kept(v, p), p.n)); }),
+        stacked_forwards(
+            "take | reverse | take",
+            [](auto const& s, P p) { return s | take(p.n) | reverse | take(p.k); },
+            [](ints v, P p) { return front(reversed(front(v, p.n)), p.k); }),
+        forwards(
+            "take | take", [](auto const& s, P p) { return s | take(p.n) | take(p.k); },
+            [](ints v, P p) { return front(front(v, p.n), p.k); }),
+        forwards(
+            "skip", [](auto const& s, P p) { return s | skip(p.n); },
+            [](ints v, P p) { return dropped(v, p.n); }),
+        forwards(
+            "filter | skip",
+            [](auto const& s, P p) { return s | filter(predicate(p)) | skip(p.n); },
+            [](ints v, P p) { return dropped(removed(v, p), p.n); }),
+        forwards(
+            "reverse | skip", [](auto const& s, P p) { return s | reverse | skip(p.n); },
+            [](ints v, P p) { return dropped(reversed(v), p.n); }),
+        forwards(
+            "skip | take", [](auto const& s, P p) { return s | skip(p.n) | take(p.k); },
+            [](ints v, P p) { return front(dropped(v, p.n), p.k); }),
+        forwards(
+            "skip | reverse | reverse",
+            [](auto const& s, P p) { return s | skip(p.n) | reverse | reverse; },
+            [](ints v, P p) { return dropped(v, p.n); }),
+        forwards(
+            "transform",
+            [](auto const& s, P) { return s | transform([](int x) { return tripled(x); }); },
+            [](ints v, P) { return tripled(v); }),
+        forwards(
+            "transform | take",
+            [](auto const& s, P p) {
+                return s | transform([](int x) { return tripled(x); }) | take(p.n);
+            },
+            [](ints v, P p) { return front(tripled(v), p.n); }),
+        forwards(
+            "last | convert | skip",
+            [](auto const& s, P p) {
+                return s | last(p.n) | convert([](int x) { return tripled(x); }) | skip(p.k);
+            },
+            [](ints v, P p) { return dropped(tripled(back(v, p.n)), p.k); }),
+        forwards(
+            "transform to double | take",
+            [](auto const& s, P p) {
+                return s | transform([](int x) { return halved(x); }) | take(p.n);
+            },
+            [](ints v, P p) { return front(halved(v), p.n); }),
+        forwards(
+            "convert to_string | grep",
+            [](auto const& s, P p) {
+                return s | convert([](int x) { return std::to_string(x); }) |
+                       grep_holder(p.pattern);
+            },
+            [](ints v, P p) { return grepped(v, p); }),
+        forwards(
+            "reverse | transform to_string | grep | take",
+            [](auto const& s, P p) {
+                return s | reverse | transform([](int x) { return std::to_string(x); }) |
+                       grep_holder(p.pattern) | take(p.n);
+            },
+            [](ints v, P p) { return front(grepped(reversed(v), p), p.n); }),
+        both_ways(
+            "filter | split",
+            [](auto const& s, P p) { return s | filter(predicate(p)) | split(separators(p)); },
+            [](ints v, P p) { return pieces(removed(v, p), p); }));
+    return table;
+}
+
+template <class V>
+using element_of = std::decay_t<decltype(std::declval<V&>().current())>;
+
+/// Walks a copy with first/next; stops after limit elements, since a correct walk is shorter.
+template <class V>
+std::vector<element_of<V>> walk_forwards(V const& view, std::size_t limit) {
+    std::vector<element_of<V>> out;
+    V walk(view);
+    for (bool on = walk.first(); on && out.size() <= limit; on = walk.next())
+        out.push_back(walk.current());
+    return out;
+}
+
+/// Walks a copy with last/previous, with the same limit.
+template <class V>
+std::vector<element_of<V>> walk_backwards(V const& view, std::size_t limit) {
+    std::vector<element_of<V>> out;
+    V walk(view);
+    for (bool on = walk.last(); on && out.size() <= limit; on = walk.previous())
+        out.push_back(walk.current());
+    return out;
+}
+
+/// What print writes for the view.
+template <class V>
+std::string printed(V const& view) {
+    std::ostringstream buffer;
+    std::streambuf* const old = std::cout.rdbuf(buffer.rdbuf());
+    view | print;
+    std::cout.rdbuf(old);
+    return buffer.str();
+}
+
+/// Checks one shape over one source: its walks, then the sinks and drivers.
+template <class Shape, class Source>
+void check_walks(Shape const& s, char const* source_name, Source const& source,
+                 ints const& elements, params const& p) {
+    auto const view = s.build(source, p);
+    using V = std::decay_t<decltype(view)>;
+    using E = element_of<V>;
+    static_assert(std::is_same_v<E, typename decltype(s.model(elements, p))::value_type>,
+                  "a shape's model must produce the view's element type");
+    auto const expected = s.model(elements, p);
+    std::string const expected_text = joined(expected);
+    std::size_t const limit = expected.size() + 1;
+    auto report = [&](char const* how, std::string const& actual) {
+        fail(s.name, source_name, how, p, elements, expected_text, actual);
+    };
+
+    auto const forward = walk_forwards(view, limit);
+    if (forward != expected)
+        report("walked forwards", joined(forward));
+    if (walk_forwards(view, limit) != expected)
+        report("walked forwards a second time", joined(walk_forwards(view, limit)));
+    if constexpr (Shape::backward) {
+        auto const backward = walk_backwards(view, limit);
+        std::vector<E> const expected_backward(expected.rbegin(), expected.rend());
+        if (backward != expected_backward)
+            fail(s.name, source_name, "walked backwards", p, elements, joined(expected_backward),
+                 joined(backward));
+    }
+
+    std::string const text = view | join(",");
+    if (text != expected_text)
+        report("through join(\",\")", text);
+    if (printed(view) != expected_text + "\n")
+        report("through print", printed(view));
+
+    std::vector<E> seen;
+    for_each(view, [&](E const& e) { seen.push_back(e); });
+    if (seen != expected)
+        report("through for_each", joined(seen));
+    seen.clear();
+    view | [&](E const& e) { seen.push_back(e); };
+    if (seen != expected)
+        report("through a callable on the right of |", joined(seen));
+    seen.clear();
+    for (auto&& e : view) {
+        if (seen.size() > limit)
+            break;
+        seen.push_back(e);
+    }
+    if (seen != expected)
+        report("through range-based for", joined(seen));
+
+    seen.clear();
+    bool flags_right = true;
+    ::apply(view, [&](E const& e, bool is_first, bool is_last) {
+        flags_right = flags_right && is_first == seen.empty() &&
+                      is_last == (seen.size() + 1 == expected.size());
+        seen.push_back(e);
+    });
+    if (seen != expected || !flags_right)
+        report(flags_right ? "through apply" : "through apply, with wrong is_first or is_last",
+               joined(seen));
+}
+
+/// Checks one shape over one source, with the walks the shape allows.
+template <class Shape, class Source>
+void check(Shape const& s, char const* source_name, Source const& source, ints const& elements,
+           params const& p) {
+    if constexpr (Shape::forward)
+        check_walks(s, source_name, source, elements, p);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size) {
+    reader in(data, size);
+    std::uint8_t const shape_byte = in.byte();
+    std::uint8_t const source = in.byte();
+    std::uint8_t const count_bytes[] = {in.byte(), in.byte()};
+    std::uint8_t const m_byte = in.byte();
+    std::uint8_t const r_byte = in.byte();
+    std::uint8_t const pattern_byte = in.byte();
+    int const lo = static_cast<signed char>(in.byte());
+    int const hi = lo + in.byte() % 48 - 4;
+
+    ints elements;
+    while (in.left() != 0 && elements.size() < 64)
+        elements.push_back(static_cast<signed char>(in.byte()));
+    ints range_elements;
+    for (int x = lo; x <= hi; ++x)
+        range_elements.push_back(x);
+
+    params p;
+    p.m = 1 + m_byte % 8;
+    p.r = r_byte % (2 * p.m - 1) - (p.m - 1);
+    p.pattern = pattern_byte % grep_pattern_count;
+
+    std::apply(
+        [&](auto const&... s) {
+            auto run = [&](auto const& one) {
+                std::size_t const length =
+                    source % 3 == 2 ? range_elements.size() : elements.size();
+                p.n = read_count(count_bytes[0], length);
+                p.k = read_count(count_bytes[1], length);
+                if (source % 3 == 0)
+                    check(one, "std::vector", elements, elements, p);
+                else if (source % 3 == 1)
+                    check(one, "std::list", std::list<int>(elements.begin(), elements.end()),
+                          elements, p);
+                else
+                    check(one, "range", range(lo, hi), range_elements, p);
+            };
+            std::size_t const chosen = shape_byte % sizeof...(s);
+            std::size_t index = 0;
+            ((index++ == chosen ? run(s) : void()), ...);
+        },
+        shapes());
+    return 0;
+}

@@ -1,0 +1,401 @@
+// Fuzz target: range(a, b) with bounds near the limits of each integer type, compared with a
+// model computed in a 128-bit type. UndefinedBehaviorSanitizer reports any signed overflow in the
+// view itself; the model catches unsigned wrap-around, which is not undefined but just as wrong.
+//
+// Input layout (missing bytes read as zero):
+//   byte 0        the bound type, byte % 9: signed char, unsigned char, short, unsigned short,
+//                 int, unsigned, long, long long, unsigned long long
+//   byte 1, 2     bound a: an anchor (byte 1 % 7, see anchor) plus a signed offset (byte 2)
+//   byte 3, 4     bound b, the same way
+//   byte 5        the counts of the take and last checks, byte % 24 and byte / 24 % 24
+//   byte 6        the count of the skip checks (see skip_count)
+//   the rest      a walk: one protocol step per byte, checked against the model position
+#include <rill.hpp>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>  // the failure report
+#include <cstdlib> // std::abort
+#include <limits>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace {
+
+__extension__ typedef __int128 wide;
+
+/// Reads the input front to back; past its end every byte is zero.
+class reader {
+public:
+    reader(std::uint8_t const* data, std::size_t size) : data_(data), size_(size) {}
+
+    std::uint8_t byte() {
+        if (size_ == 0)
+            return 0;
+        --size_;
+        return *data_++;
+    }
+    std::size_t left() const { return size_; }
+
+private:
+    std::uint8_t const* data_;
+    std::size_t size_;
+};
+
+std::string text_of(wide x) {
+    if (x == 0)
+        return "0";
+    bool const negative = x < 0;
+    std::string digits;
+    while (x != 0) {
+        int const digit = static_cast<int>(x % 10);
+        digits.insert(digits.begin(), static_cast<char>('0' + (negative ? -digit : digit)));
+        x /= 10;
+    }
+    return negative ? "-" + digits : digits;
+}
+
+template <class T>
+char const* type_name() {
+    if constexpr (std::is_same_v<T, signed char>)
+        return "signed char";
+    else if constexpr (std::is_same_v<T, unsigned char>)
+        return "unsigned char";
+    else if constexpr (std::is_same_v<T, short>)
+        return "short";
+    else if constexpr (std::is_same_v<T, unsigned short>)
+        return "unsigned short";
+    else if constexpr (std::is_same_v<T, int>)
+        return "int";
+    else if constexpr (std::is_same_v<T, unsigned>)
+        return "unsigned";
+    else if constexpr (std::is_same_v<T, long>)
+        return "long";
+    else if constexpr (std::is_same_v<T, long long>)
+        return "long long";
+    else
+        return "unsigned long long";
+}
+
+/// One of the points bounds are drawn around.
+template <class T>
+wide anchor(std::uint8_t selector) {
+    wide const lowest = std::numeric_limits<T>::min();
+    wide const highest = std::numeric_limits<T>::max();
+    switch (selector % 7) {
+    case 0:
+        return lowest;
+    case 1:
+        return highest;
+    case 2:
+        return 0;
+    case 3:
+        return lowest / 2 + highest / 2; // the middle: -1 or 0 signed, half the range unsigned
+    case 4:
+        return lowest + 127;
+    case 5:
+        return highest - 127;
+    default:
+        return std::is_signed_v<T> ? wide(-1) : highest / 2 + 1;
+    }
+}
+
+template <class T>
+T bound(std::uint8_t selector, std::uint8_t offset) {
+    wide value = anchor<T>(selector) + static_cast<signed char>(offset);
+    if (value < std::numeric_limits<T>::min())
+        value = std::numeric_limits<T>::min();
+    if (value > std::numeric_limits<T>::max())
+        value = std::numeric_limits<T>::max();
+    return static_cast<T>(value);
+}
+
+/// The range under test and its model: the elements a, a + 1, ..., b as 128-bit values.
+template <class T>
+struct subject {
+    T a;
+    T b;
+    wide length() const { return b >= a ? wide(b) - wide(a) + 1 : 0; }
+    wide at(wide index) const { return wide(a) + index; }
+};
+
+template <class T>
+[[noreturn]] void fail(subject<T> const& s, char const* what, std::string const& expected,
+                       std::string const& actual) {
+    std::fprintf(stderr, "range_limits: range<%s>(%s, %s), %s\n  expected: %s\n  actual:   %s\n",
+                 type_name<T>(), text_of(s.a).c_str(), text_of(s.b).c_str(), what, expected.c_str(),
+                 actual.c_str());
+    std::abort();
+}
+
+template <class T>
+void expect(subject<T> const& s, char const* what, bool expected, bool actual) {
+    if (expected != actual)
+        fail(s, what, expected ? "true" : "false", actual ? "true" : "false");
+}
+
+template <class T>
+void expect_value(subject<T> const& s, char const* what, wide expected, T actual) {
+    if (expected != wide(actual))
+        fail(s, what, text_of(expected), text_of(actual));
+}
+
+/// How far the full walks go before they only check that the elements are right so far.
+constexpr wide walk_limit = 300;
+
+template <class T>
+void check_walks(subject<T> const& s) {
+    wide const n = s.length();
+    auto view = range(s.a, s.b);
+
+    // Forwards from first(): a, a + 1, ..., ending right after b.
+    bool on = view.first();
+    expect(s, "first()", n > 0, on);
+    wide i = 0;
+    for (; on && i < walk_limit; ++i) {
+        expect_value(s, "current() walking forwards", s.at(i), view.current());
+        on = view.next();
+        expect(s, "next() walking forwards", i + 1 < n, on);
+    }
+    if (n > 0 && n <= walk_limit) {
+        // Past the end: previous() steps back onto b, then on towards a.
+        expect(s, "previous() from past the end", true, view.previous());
+        expect_value(s, "current() after stepping back from past the end", s.at(n - 1),
+                     view.current());
+        if (n > 1) {
+            expect(s, "previous() after stepping back onto the last element", true,
+                   view.previous());
+            expect_value(s, "current() one before the last", s.at(n - 2), view.current());
+        }
+    }
+
+    // Backwards from last(): b, b - 1, ..., ending right after a.
+    on = view.last();
+    expect(s, "last()", n > 0, on);
+    i = 0;
+    for (; on && i < walk_limit; ++i) {
+        expect_value(s, "current() walking backwards", s.at(n - 1 - i), view.current());
+        on = view.previous();
+        expect(s, "previous() walking backwards", i + 1 < n, on);
+    }
+    if (n > 0 && n <= walk_limit) {
+        expect(s, "next() from in front of the front", true, view.next());
+        expect_value(s, "current() after stepping on from in front of the front", s.at(0),
+                     view.current());
+        if (n > 1) {
+            expect(s, "next() after stepping onto the first element", true, view.next());
+            expect_value(s, "current() one after the first", s.at(1), view.current());
+        }
+    }
+
+    // Off either end straight away and back.
+    if (n > 0) {
+        view.first();
+        expect(s, "previous() on the first element", false, view.previous());
+        expect(s, "next() from in front of the front", true, view.next());
+        expect_value(s, "current() after previous(), next()", s.at(0), view.current());
+        view.last();
+        expect(s, "next() on the last element", false, view.next());
+        expect(s, "previous() from past the end", true, view.previous());
+        expect_value(s, "current() after next(), previous()", s.at(n - 1), view.current());
+    } else {
+        view.first();
+        expect(s, "previous() after first() found nothing", false, view.previous());
+        view.last();
+        expect(s, "next() after last() found nothing", false, view.next());
+    }
+}
+
+/// A walk chosen by the input, checked step by step against the model position.
+template <class T>
+void check_steps(subject<T> const& s, std::vector<std::uint8_t> const& steps) {
+    enum class where { unset, in_front, on, past_end };
+    wide const n = s.length();
+    where state = where::unset;
+    wide index = 0;
+    auto view = range(s.a, s.b);
+    auto expect_current = [&](char const* what) {
+        if (state == where::on)
+            expect_value(s, what, s.at(index), view.current());
+    };
+
+    for (std::uint8_t step : steps) {
+        switch (step % 5) {
+        case 0: // first()
+            expect(s, "first() in a walk", n > 0, view.first());
+            state = n > 0 ? where::on : where::past_end;
+            index = 0;
+            expect_current("current() after first() in a walk");
+            break;
+        case 1: // last()
+            expect(s, "last() in a walk", n > 0, view.last());
+            state = n > 0 ? where::on : where::in_front;
+            index = n - 1;
+            expect_current("current() after last() in a walk");
+            break;
+        case 2: // next(), unless the position is unset or past the end
+            if (state == where::unset || state == where::past_end)
+                break;
+            index = state == where::in_front ? 0 : index + 1;
+            state = index < n ? where::on : where::past_end;
+            expect(s, "next() in a walk", state == where::on, view.next());
+            expect_current("current() after next() in a walk");
+            break;
+        case 3: // previous(), unless the position is unset or in front of the front
+            if (state == where::unset || state == where::in_front)
+                break;
+            index = state == where::past_end ? n - 1 : index - 1;
+            state = index >= 0 ? where::on : where::in_front;
+            expect(s, "previous() in a walk", state == where::on, view.previous());
+            expect_current("current() after previous() in a walk");
+            break;
+        default: { // carry on with a copy, which keeps the position
+            auto const copy = view;
+            view = copy;
+            expect_current("current() of a copy in a walk");
+            break;
+        }
+        }
+    }
+}
+
+/// Skip counts far beyond the length, or just short of it for the longest ranges.
+constexpr std::uint64_t huge_skips[] = {
+    ~std::uint64_t(0),      ~std::uint64_t(0) - 1,
+    std::uint64_t(1) << 63, (std::uint64_t(1) << 63) - 1,
+    std::uint64_t(1) << 32, (std::uint64_t(1) << 32) - 1,
+    std::uint64_t(1) << 31, (std::uint64_t(1) << 16) - 1,
+};
+
+/// A skip count: below 0x80 the byte itself, below 0xf8 the length minus 0 to 119 (or 0),
+/// above that one of huge_skips.
+std::uint64_t skip_count(std::uint8_t b, wide length) {
+    if (b < 0x80)
+        return b;
+    if (b < 0xf8) {
+        wide const count = length - (b - 0x80);
+        return count < 0 ? 0 : static_cast<std::uint64_t>(count);
+    }
+    return huge_skips[b - 0xf8];
+}
+
+/// What join(",") writes: integers in decimal, 8-bit ones as characters.
+template <class T>
+std::string joined(std::vector<wide> const& v) {
+    std::string out;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        if (i != 0)
+            out += ',';
+        if constexpr (sizeof(T) == 1)
+            out += static_cast<char>(static_cast<T>(v[i]));
+        else
+            out += text_of(v[i]);
+    }
+    return out;
+}
+
+/// Elements index, index + 1, ... of the model, at most count of them, and none past the end.
+template <class T>
+std::vector<wide> model_slice(subject<T> const& s, wide index, wide count) {
+    std::vector<wide> out;
+    for (wide i = index; i < s.length() && i < index + count; ++i)
+        out.push_back(s.at(i));
+    return out;
+}
+
+/// Checks one adaptor pipeline over the range three ways: walked with first/next, through join
+/// and through for_each; count bounds the protocol walk, which would be longer only if wrong.
+template <class T, class V>
+void check_pipeline(subject<T> const& s, char const* what, V const& view,
+                    std::vector<wide> const& expected) {
+    std::vector<wide> walked;
+    V walk(view);
+    for (bool on = walk.first(); on && walked.size() <= expected.size(); on = walk.next())
+        walked.push_back(walk.current());
+    if (walked != expected)
+        fail(s, what, joined<T>(expected), joined<T>(walked) + "  (walked forwards)");
+    std::string const text = view | join(",");
+    if (text != joined<T>(expected))
+        fail(s, what, joined<T>(expected), text + "  (through join)");
+    std::vector<wide> seen;
+    for_each(view, [&](T x) { seen.push_back(x); });
+    if (seen != expected)
+        fail(s, what, joined<T>(expected), joined<T>(seen) + "  (through for_each)");
+}
+
+/// take, last and skip over the range: slices at either end and after a jump, which the sinks
+/// walk with counted loops and the jumps make in one step.
+template <class T>
+void check_adaptors(subject<T> const& s, std::uint8_t counts, std::uint8_t skip_byte) {
+    wide const n = s.length();
+    std::uint64_t const j = counts % 24;
+    std::uint64_t const back = counts / 24 % 24;
+    std::uint64_t const k = skip_count(skip_byte, n);
+    wide const skipped = wide(k);
+    auto const r = range(s.a, s.b);
+
+    check_pipeline(s, "range | take", r | take(j), model_slice(s, 0, j));
+    check_pipeline(s, "range | last", r | last(back),
+                   model_slice(s, n - std::min(n, wide(back)), back));
+    check_pipeline(s, "range | skip | take", r | skip(k) | take(j), model_slice(s, skipped, j));
+
+    std::vector<wide> from_back;
+    for (wide index = n - 1 - skipped; index >= 0 && wide(from_back.size()) < wide(j); --index)
+        from_back.push_back(s.at(index));
+    check_pipeline(s, "range | reverse | skip | take", r | reverse | skip(k) | take(j), from_back);
+}
+
+template <class T>
+void check_type(std::uint8_t const (&bounds)[4], std::uint8_t counts, std::uint8_t skip_byte,
+                std::vector<std::uint8_t> const& steps) {
+    subject<T> const s{bound<T>(bounds[0], bounds[1]), bound<T>(bounds[2], bounds[3])};
+    check_walks(s);
+    check_steps(s, steps);
+    check_adaptors(s, counts, skip_byte);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size) {
+    reader in(data, size);
+    std::uint8_t const type = in.byte();
+    std::uint8_t const bounds[4] = {in.byte(), in.byte(), in.byte(), in.byte()};
+    std::uint8_t const counts = in.byte();
+    std::uint8_t const skip_byte = in.byte();
+    std::vector<std::uint8_t> steps;
+    while (in.left() != 0 && steps.size() < 512)
+        steps.push_back(in.byte());
+
+    switch (type % 9) {
+    case 0:
+        check_type<signed char>(bounds, counts, skip_byte, steps);
+        break;
+    case 1:
+        check_type<unsigned char>(bounds, counts, skip_byte, steps);
+        break;
+    case 2:
+        check_type<short>(bounds, counts, skip_byte, steps);
+        break;
+    case 3:
+        check_type<unsigned short>(bounds, counts, skip_byte, steps);
+        break;
+    case 4:
+        check_type<int>(bounds, counts, skip_byte, steps);
+        break;
+    case 5:
+        check_type<unsigned>(bounds, counts, skip_byte, steps);
+        break;
+    case 6:
+        check_type<long>(bounds, counts, skip_byte, steps);
+        break;
+    case 7:
+        check_type<long long>(bounds, counts, skip_byte, steps);
+        break;
+    default:
+        check_type<unsigned long long>(bounds, counts, skip_byte, steps);
+        break;
+    }
+    return 0;
+}
