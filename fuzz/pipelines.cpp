@@ -236,27 +236,16 @@ auto predicate(params const& p) {
     return [m = p.m, r = p.r](int x) { return x % m == r; };
 }
 
-/// Which walks a shape is checked with. A take walked backwards spends the countdown of a take
-/// below it (through any views between) a second time, so such stacked takes come out short;
-/// they are checked only when built with RILL_FUZZ_STACKED_TAKES defined.
+/// Which walks a shape is checked with.
 enum class walks {
-    both_ways,        ///< forwards and backwards
-    forwards,         ///< forwards only: skip and transform views cannot walk backwards
-    stacked_forwards, ///< forwards; backwards too with RILL_FUZZ_STACKED_TAKES
-    stacked,          ///< only with RILL_FUZZ_STACKED_TAKES, both ways
+    both_ways, ///< forwards and backwards
+    forwards,  ///< forwards only: skip and transform views cannot walk backwards
 };
-
-#ifdef RILL_FUZZ_STACKED_TAKES
-constexpr bool check_stacked_takes = true;
-#else
-constexpr bool check_stacked_takes = false;
-#endif
 
 template <walks Walks, class Build, class Model>
 struct shape {
-    static constexpr bool forward = Walks != walks::stacked || check_stacked_takes;
-    static constexpr bool backward =
-        Walks == walks::both_ways || (Walks != walks::forwards && check_stacked_takes);
+    static constexpr bool forward = true;
+    static constexpr bool backward = Walks == walks::both_ways;
     char const* name;
     Build build;
     Model model;
@@ -273,22 +262,10 @@ auto both_ways(char const* name, Build build, Model model) {
     return make_shape<walks::both_ways>(name, build, model);
 }
 
-/// A shape that can walk forwards only (skip, transform, or take directly over take).
+/// A shape that can walk forwards only (skip or transform).
 template <class Build, class Model>
 auto forwards(char const* name, Build build, Model model) {
     return make_shape<walks::forwards>(name, build, model);
-}
-
-/// A shape whose backward walk runs a take backwards over another take.
-template <class Build, class Model>
-auto stacked_forwards(char const* name, Build build, Model model) {
-    return make_shape<walks::stacked_forwards>(name, build, model);
-}
-
-/// A shape whose every walk runs a take backwards over another take: last | last, take | last.
-template <class Build, class Model>
-auto stacked(char const* name, Build build, Model model) {
-    return make_shape<walks::stacked>(name, build, model);
 }
 
 // The table. Each entry builds the view from a source (a container or a view) and computes the
@@ -334,13 +311,13 @@ auto const& shapes() {
         both_ways(
             "last | reverse", [](auto const& s, P p) { return s | last(p.n) | reverse; },
             [](ints v, P p) { return reversed(back(v, p.n)); }),
-        stacked(
+        both_ways(
             "last | last", [](auto const& s, P p) { return s | last(p.n) | last(p.k); },
             [](ints v, P p) { return back(back(v, p.n), p.k); }),
-        stacked(
+        both_ways(
             "take | last", [](auto const& s, P p) { return s | take(p.n) | last(p.k); },
             [](ints v, P p) { return back(front(v, p.n), p.k); }),
-        stacked_forwards(
+        both_ways(
             "last | take", [](auto const& s, P p) { return s | last(p.n) | take(p.k); },
             [](ints v, P p) { return front(back(v, p.n), p.k); }),
         both_ways(
@@ -351,11 +328,11 @@ auto const& shapes() {
             "match | take | reverse",
             [](auto const& s, P p) { return s | match(predicate(p)) | take(p.n) | reverse; },
             [](ints v, P p) { return reversed(front(kept(v, p), p.n)); }),
-        stacked_forwards(
+        both_ways(
             "take | reverse | take",
             [](auto const& s, P p) { return s | take(p.n) | reverse | take(p.k); },
             [](ints v, P p) { return front(reversed(front(v, p.n)), p.k); }),
-        forwards(
+        both_ways(
             "take | take", [](auto const& s, P p) { return s | take(p.n) | take(p.k); },
             [](ints v, P p) { return front(front(v, p.n), p.k); }),
         forwards(

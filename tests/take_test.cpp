@@ -1,5 +1,6 @@
 #include <rill/container.hpp>
 #include <rill/filter.hpp>
+#include <rill/join.hpp>
 #include <rill/print.hpp>
 #include <rill/range.hpp>
 #include <rill/reverse.hpp>
@@ -95,27 +96,49 @@ TEST(Take, OverRanges) {
     EXPECT_EQ(test::forward(range(3, 1) | last(2)), int_vector{});
 }
 
-TEST(Take, ASpentCountdownStaysSpent) {
+TEST(Take, TurnsAroundAtEitherEnd) {
     int_vector const v{1, 2, 3};
     auto view = v | take(2);
     ASSERT_TRUE(view.last());
     EXPECT_EQ(view.current(), 2);
     ASSERT_TRUE(view.previous());
     EXPECT_EQ(view.current(), 1);
-    EXPECT_FALSE(view.previous());
-    EXPECT_FALSE(view.previous()) << "no wrap-around";
-    EXPECT_FALSE(view.next()) << "no wrap-around";
+    EXPECT_FALSE(view.previous()) << "in front of the front";
+    ASSERT_TRUE(view.next()) << "back onto the first element";
+    EXPECT_EQ(view.current(), 1);
+    ASSERT_TRUE(view.next());
+    EXPECT_FALSE(view.next()) << "past the end by the count";
+    ASSERT_TRUE(view.previous()) << "back onto the last element taken";
+    EXPECT_EQ(view.current(), 2);
+    EXPECT_TRUE(view.first()) << "a second walk of the same object starts afresh";
+    EXPECT_EQ(test::forward(view), (int_vector{1, 2}));
 }
 
-// The outer take spends the inner countdown stepping forwards to its last element; see take.hpp.
-TEST(Take, UnderTakeWalkedBackwards) {
-    int_vector const five{1, 2, 3, 4, 5};
-    EXPECT_EQ(test::forward(five | take(3) | take(10)), (int_vector{1, 2, 3}));
-    EXPECT_EQ(test::backward(five | take(3) | take(10)), int_vector{})
-        << "the inner count is spent";
-    EXPECT_EQ(test::forward(five | take(3) | take(10) | reverse), int_vector{});
-    EXPECT_EQ(test::backward(five | take(5) | take(3)), (int_vector{3, 2, 1}))
-        << "enough of the inner count is left";
+TEST(Take, StackedTakesWalkEitherWay) {
+    int_vector const v{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    struct {
+        char const* what;
+        int_vector forward;
+        int_vector expected;
+    } const cases[] = {
+        {"take(3) | take(10) backwards", test::backward(v | take(3) | take(10)), {3, 2, 1}},
+        {"take(3) | take(10) | reverse",
+         test::forward(v | take(3) | take(10) | reverse),
+         {3, 2, 1}},
+        {"take(5) | take(3) backwards", test::backward(v | take(5) | take(3)), {3, 2, 1}},
+        {"take(3) | last(5)", test::forward(v | take(3) | last(5)), {1, 2, 3}},
+        {"take(4) | last(3)", test::forward(v | take(4) | last(3)), {2, 3, 4}},
+        {"last(3) | last(5)", test::forward(v | last(3) | last(5)), {8, 9, 10}},
+        {"last(4) | last(3)", test::forward(v | last(4) | last(3)), {8, 9, 10}},
+        {"last(4) | take(3) | reverse", test::forward(v | last(4) | take(3) | reverse), {9, 8, 7}},
+        {"take(2) | reverse | take(5) | reverse",
+         test::forward(v | take(2) | reverse | take(5) | reverse),
+         {1, 2}},
+        {"range last(4) | last(3)", test::forward(range(1, 10) | last(4) | last(3)), {8, 9, 10}},
+    };
+    for (auto const& c : cases)
+        EXPECT_EQ(c.forward, c.expected) << c.what;
+    EXPECT_EQ(v | take(3) | last(5) | join(","), "1,2,3") << "through a sink too";
 }
 
 TEST(Take, OwnsATemporaryContainer) {

@@ -1,19 +1,12 @@
 // The take and last adaptors: the first n elements of a view, `v | take(n)`, and its last n
 // elements, `v | last(n)`, which is `v | reverse | take(n) | reverse`.
 //
-// A take view keeps a single countdown of the elements it may still yield, in whichever
-// direction it is walked, and spends it while walking: walk copies of it, as the sinks do.
-// Walked backwards it first steps the inner view forwards to its n-th element, or to its last
-// one when the inner view is shorter.
-//
-// A take below another take (directly, or with only match and filter views between them) is
-// the one pipeline a single countdown cannot walk backwards in full: the outer take steps the
-// inner one forwards to its own last element, spending the inner countdown, then spends it again
-// stepping back. Walked backwards, such a pair starts on the right element but may stop early.
-// When the inner take ends by its count before the outer one does, the outer take steps back
-// onto it from past its end, where its countdown is spent, and yields nothing:
-// `v | take(3) | take(10) | reverse` is empty, and `v | take(3) | take(3) | reverse` yields only
-// the third element.
+// A take view keeps its count and where it is among the elements it takes, so it walks either
+// way and turns around anywhere, as the sources do: past the end by its count it leaves the inner
+// view on the last element taken, and steps back onto it from there. Walked backwards it first
+// steps the inner view forwards to its n-th element, or to its last one when the inner view is
+// shorter (the one step that a forward-only inner view cannot make: such a take then answers
+// false to last()).
 #ifndef RILL_TAKE_HPP
 #define RILL_TAKE_HPP
 
@@ -42,8 +35,13 @@ class take_view : public detail::iterable<take_view<V, true>> {
     template <class, class>
     friend struct detail::walker;
 
+    // Off an end, the inner view is on the first or last element taken, except past its own end.
+    enum class place : unsigned char { on, in_front, past_count, past_inner };
+
     V view;
     std::uint64_t count;
+    std::uint64_t index = 0; // of the element the take is on, counted from its first
+    place place_ = place::on;
 
 public:
     using element_type = detail::element_t<V>;
@@ -52,39 +50,67 @@ public:
     explicit take_view(V const& v, std::uint64_t n) : view(v), count(n) {}
 
     RILL_ALWAYS_INLINE bool first() {
-        if (count == 0)
+        if (count == 0 || !view.first())
             return false;
-        return view.first();
+        index = 0;
+        place_ = place::on;
+        return true;
     }
     RILL_ALWAYS_INLINE detail::reference_t<V> current() { return view.current(); }
     RILL_ALWAYS_INLINE bool next() {
-        if (count == 0)
+        if (place_ == place::in_front) {
+            place_ = place::on;
+            return true;
+        }
+        if (place_ != place::on)
             return false;
-        --count;
-        if (count > 0)
-            return view.next();
+        if (index + 1 == count) {
+            place_ = place::past_count;
+            return false;
+        }
+        ++index;
+        if (view.next())
+            return true;
+        place_ = place::past_inner;
         return false;
     }
     RILL_ALWAYS_INLINE bool last() {
-        if (count == 0)
+        if (count == 0 || !view.first())
             return false;
-        if (!view.first())
-            return false;
-        if (detail::walker<V>::advance(view, count - 1) == 0)
+        std::uint64_t const missing = detail::walker<V>::advance(view, count - 1);
+        if (missing == 0) {
+            index = count - 1;
+            place_ = place::on;
             return true;
+        }
         // Shorter than the count: past its end, back to its last element.
-        if constexpr (detail::has_backward_protocol_v<V>)
-            return view.previous();
-        else
-            return false;
+        if constexpr (detail::has_backward_protocol_v<V>) {
+            if (view.previous()) {
+                index = count - 1 - missing;
+                place_ = place::on;
+                return true;
+            }
+        }
+        return false;
     }
     RILL_ALWAYS_INLINE bool previous() {
-        if (count == 0)
-            return false;
-        --count;
-        if (count > 0)
+        if (place_ == place::past_count) {
+            place_ = place::on;
+            return true;
+        }
+        if (place_ == place::past_inner) {
+            place_ = place::on;
+            --index;
             return detail::backward_previous(view);
-        return false;
+        }
+        if (place_ != place::on)
+            return false;
+        if (index == 0) {
+            place_ = place::in_front;
+            return false;
+        }
+        --index;
+        return detail::backward_previous(view);
     }
 };
 
@@ -104,11 +130,11 @@ struct walker<take_view<V, B>> : protocol_walker<take_view<V, B>> {
     }
     template <class Limit, class Sink>
     RILL_ALWAYS_INLINE static void walk_on(view_type& v, Limit limit, Sink&& sink) {
-        walker<V>::walk_on(v.view, tighter(limit, v.count), sink);
+        walker<V>::walk_on(v.view, tighter(limit, v.count - v.index), sink);
     }
     template <class Limit, class Sink>
     RILL_ALWAYS_INLINE static void walk_back_on(view_type& v, Limit limit, Sink&& sink) {
-        walker<V>::walk_back_on(v.view, tighter(limit, v.count), sink);
+        walker<V>::walk_back_on(v.view, tighter(limit, v.index + 1), sink);
     }
 };
 
