@@ -16,7 +16,7 @@
 // The container and range sources also step back on from either end: next() from in front of
 // the front reaches element 0, previous() from past the end reaches element n-1.
 //
-// Walking changes a view (take and skip spend their counts), so sinks and drivers always walk
+// Walking changes a view (its position, and skip spends its count), so sinks and drivers walk
 // a private copy: a view kept in a variable can be piped into sinks any number of times.
 #ifndef RILL_CORE_HPP
 #define RILL_CORE_HPP
