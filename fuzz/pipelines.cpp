@@ -15,6 +15,8 @@
 // and range-based for.
 #include <rill.hpp>
 
+#include "reader.hpp"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -37,23 +39,7 @@ namespace {
 using ints = std::vector<int>;
 using count_type = std::uint64_t;
 
-/// Reads the input front to back; past its end every byte is zero.
-class reader {
-public:
-    reader(std::uint8_t const* data, std::size_t size) : data_(data), size_(size) {}
-
-    std::uint8_t byte() {
-        if (size_ == 0)
-            return 0;
-        --size_;
-        return *data_++;
-    }
-    std::size_t left() const { return size_; }
-
-private:
-    std::uint8_t const* data_;
-    std::size_t size_;
-};
+using fuzz::reader;
 
 /// Counts far beyond any length, to catch counts that are narrowed or added to.
 constexpr count_type huge_counts[] = {

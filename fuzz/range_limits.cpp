@@ -12,6 +12,8 @@
 //   the rest      a walk: one protocol step per byte, checked against the model position
 #include <rill.hpp>
 
+#include "reader.hpp"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -26,23 +28,7 @@ namespace {
 
 __extension__ typedef __int128 wide;
 
-/// Reads the input front to back; past its end every byte is zero.
-class reader {
-public:
-    reader(std::uint8_t const* data, std::size_t size) : data_(data), size_(size) {}
-
-    std::uint8_t byte() {
-        if (size_ == 0)
-            return 0;
-        --size_;
-        return *data_++;
-    }
-    std::size_t left() const { return size_; }
-
-private:
-    std::uint8_t const* data_;
-    std::size_t size_;
-};
+using fuzz::reader;
 
 std::string text_of(wide x) {
     if (x == 0)

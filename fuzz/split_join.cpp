@@ -15,6 +15,8 @@
 //   the rest      the text
 #include <rill.hpp>
 
+#include "reader.hpp"
+
 #include <algorithm> // std::reverse
 #include <cstddef>
 #include <cstdint>
@@ -30,28 +32,7 @@ namespace {
 
 using pieces = std::vector<std::string>;
 
-/// Reads the input front to back; past its end every byte is zero.
-class reader {
-public:
-    reader(std::uint8_t const* data, std::size_t size) : data_(data), size_(size) {}
-
-    std::uint8_t byte() {
-        if (size_ == 0)
-            return 0;
-        --size_;
-        return *data_++;
-    }
-    std::string rest() {
-        std::string out(reinterpret_cast<char const*>(data_), size_);
-        data_ += size_;
-        size_ = 0;
-        return out;
-    }
-
-private:
-    std::uint8_t const* data_;
-    std::size_t size_;
-};
+using fuzz::reader;
 
 /// The pieces by hand: cut before and after every separator, keeping empty pieces.
 pieces model_split(std::string const& text, std::string const& separators) {
