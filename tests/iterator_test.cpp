@@ -34,75 +34,85 @@ auto const square = [](int n) { return n * n; };
 auto const length = [](std::string const& word) { return word.size(); };
 auto const to_text = [](int n) { return std::to_string(n); };
 
-struct Vector {
+// What a case's iterators are: bidirectional or forward, and whether they hand out references
+// into a container or copies of the elements.
+enum walks_ { both_ways, forwards };
+enum hands_out_ { by_reference, by_value };
+template <walks_ W, hands_out_ H>
+struct kind {
+    static constexpr bool bidirectional = W == both_ways;
+    static constexpr bool references = H == by_reference;
+};
+
+struct Vector : kind<both_ways, by_reference> {
     static auto view() { return container_view(numbers); }
     static std::vector<int> expected() { return {1, 2, 3, 4, 5, 6}; }
 };
-struct Array {
+struct Array : kind<both_ways, by_reference> {
     static auto view() { return container_view(array_numbers); }
     static std::vector<int> expected() { return {7, 8, 9, 10}; }
 };
-struct String {
+struct String : kind<both_ways, by_reference> {
     static auto view() { return container_view(letters); }
     static std::vector<char> expected() { return {'r', 'i', 'l', 'l'}; }
 };
-struct List {
+struct List : kind<both_ways, by_reference> {
     static auto view() { return container_view(list_numbers); }
     static std::vector<int> expected() { return {1, 2, 3, 4, 5}; }
 };
-struct CopiedVector {
+struct CopiedVector : kind<both_ways, by_reference> {
     static auto view() { return container_copy_view(words); }
     static std::vector<std::string> expected() { return words; }
 };
-struct TemporaryVector {
+struct TemporaryVector : kind<both_ways, by_reference> {
     static auto view() { return std::vector<int>{3, 1, 2} | reverse; }
     static std::vector<int> expected() { return {2, 1, 3}; }
 };
-struct Range {
+struct Range : kind<both_ways, by_value> {
     static auto view() { return range(-2, 2); }
     static std::vector<int> expected() { return {-2, -1, 0, 1, 2}; }
 };
-struct Reverse {
+struct Reverse : kind<both_ways, by_reference> {
     static auto view() { return list_numbers | reverse; }
     static std::vector<int> expected() { return {5, 4, 3, 2, 1}; }
 };
-struct Match {
+struct Match : kind<both_ways, by_reference> {
     static auto view() { return numbers | match(is_odd); }
     static std::vector<int> expected() { return {1, 3, 5}; }
 };
-struct Grep {
+struct Grep : kind<both_ways, by_reference> {
     static auto view() { return words | grep("o"); }
     static std::vector<std::string> expected() { return {"one", "two", "four"}; }
 };
-struct Filter {
+struct Filter : kind<both_ways, by_reference> {
     static auto view() { return numbers | filter(is_odd); }
     static std::vector<int> expected() { return {2, 4, 6}; }
 };
-struct Take {
+struct Take : kind<both_ways, by_value> {
     static auto view() { return range(1, 100) | take(3); }
     static std::vector<int> expected() { return {1, 2, 3}; }
 };
-struct Last {
+struct Last : kind<both_ways, by_reference> {
     static auto view() { return list_numbers | last(3); }
     static std::vector<int> expected() { return {3, 4, 5}; }
 };
-struct Skip {
+struct Skip : kind<forwards, by_reference> {
     static auto view() { return numbers | skip(3); }
     static std::vector<int> expected() { return {4, 5, 6}; }
 };
-struct Transform {
+struct Transform : kind<forwards, by_value> {
     static auto view() { return range(1, 4) | transform(square); }
     static std::vector<int> expected() { return {1, 4, 9, 16}; }
 };
-struct Convert {
+struct Convert : kind<forwards, by_value> {
     static auto view() { return words | convert(length); }
     static std::vector<std::size_t> expected() { return {3, 3, 5, 4}; }
 };
-struct Split {
+struct Split : kind<both_ways, by_reference> {
     static auto view() { return std::string("a,b,,c") | split(","); }
     static std::vector<std::string> expected() { return {"a", "b", "", "c"}; }
 };
-struct Pipeline {
+struct Pipeline : kind<forwards, by_value> {
     static auto view() {
         return range(1, 20) | reverse | filter(is_odd) | take(3) | transform(to_text);
     }
@@ -155,23 +165,111 @@ TYPED_TEST(Iteration, IteratorTypes) {
     static_assert(std::is_same_v<decltype(std::declval<view_type&>().begin()), iterator>);
 
     using traits = std::iterator_traits<iterator>;
-    static_assert(std::is_same_v<typename traits::iterator_category, std::input_iterator_tag>);
+    using walked = decltype(std::declval<view_type&>().current());
+    using strongest = std::conditional_t<TypeParam::bidirectional, std::bidirectional_iterator_tag,
+                                         std::forward_iterator_tag>;
+    static_assert(std::is_same_v<typename traits::iterator_category,
+                                 std::conditional_t<TypeParam::references, strongest,
+                                                    std::input_iterator_tag>>,
+                  "forward or better under the older rules only where it hands out references");
+    static_assert(std::is_same_v<typename iterator::iterator_concept, strongest>);
     static_assert(std::is_same_v<typename traits::value_type, typename TestFixture::element>);
     static_assert(std::is_same_v<typename traits::value_type, detail::element_t<view_type>>);
-    static_assert(
-        std::is_same_v<typename traits::reference, decltype(std::declval<view_type&>().current())>);
+    static_assert(std::is_same_v<typename traits::reference,
+                                 std::conditional_t<TypeParam::references, walked,
+                                                    detail::remove_cvref_t<walked>>>);
     static_assert(
         std::is_same_v<decltype(*std::declval<iterator const&>()), typename traits::reference>);
+    if constexpr (TypeParam::references)
+        static_assert(std::is_same_v<typename traits::pointer,
+                                     std::add_pointer_t<typename traits::reference>>);
     static_assert(std::is_signed_v<typename traits::difference_type>);
     static_assert(std::is_default_constructible_v<iterator>);
     static_assert(std::is_copy_constructible_v<iterator> && std::is_copy_assignable_v<iterator>);
 
 #if __cplusplus >= 202002L
-    static_assert(std::input_iterator<iterator>);
+    static_assert(std::forward_iterator<iterator>);
+    static_assert(std::bidirectional_iterator<iterator> == TypeParam::bidirectional);
     static_assert(std::sentinel_for<iterator, iterator>);
-    static_assert(std::ranges::input_range<view_type>);
-    static_assert(std::ranges::input_range<view_type const>);
+    static_assert(std::ranges::forward_range<view_type>);
+    static_assert(std::ranges::forward_range<view_type const>);
+    static_assert(std::ranges::bidirectional_range<view_type> == TypeParam::bidirectional);
+    static_assert(std::ranges::common_range<view_type>);
 #endif
+}
+
+TYPED_TEST(Iteration, PositionsCompareAsTheyAre) {
+    using element = typename TestFixture::element;
+    auto const expected = TypeParam::expected();
+    auto const view = TypeParam::view();
+
+    // Every element found by a standard algorithm lies as far from begin() as in the elements.
+    for (std::size_t i = 0; i != expected.size(); ++i) {
+        auto const found = std::find(view.begin(), view.end(), expected[i]);
+        auto const first_index = static_cast<std::size_t>(
+            std::find(expected.begin(), expected.end(), expected[i]) - expected.begin());
+        EXPECT_EQ(std::distance(view.begin(), found), std::ptrdiff_t(first_index));
+        std::size_t walked = 0;
+        for (auto it = view.begin(); it != found; ++it)
+            ++walked;
+        EXPECT_EQ(walked, first_index) << "a loop that stops at a found iterator";
+    }
+
+    auto a = view.begin();
+    auto b = view.begin();
+    EXPECT_EQ(a, b);
+    ++a;
+    EXPECT_NE(a, b) << "iterators on different elements differ";
+    ++b;
+    EXPECT_EQ(a, b) << "and meet again on the same one";
+    auto const copied = a;
+    ++a;
+    EXPECT_NE(a, copied);
+    EXPECT_EQ(*copied, expected[1]) << "a copy made mid-walk stays where it was";
+
+    auto const largest = std::max_element(view.begin(), view.end());
+    EXPECT_EQ(*largest, *std::max_element(expected.begin(), expected.end()));
+    EXPECT_EQ(std::distance(view.begin(), largest),
+              std::max_element(expected.begin(), expected.end()) - expected.begin());
+#if __cplusplus >= 202002L
+    EXPECT_EQ(*std::ranges::max_element(view), *std::ranges::max_element(expected));
+    EXPECT_EQ(std::ranges::distance(view.begin(), std::ranges::max_element(view)),
+              std::ranges::max_element(expected) - expected.begin());
+#endif
+
+    if constexpr (TypeParam::bidirectional) {
+        // std::prev and std::advance go by the older category: backwards only by reference.
+        if constexpr (TypeParam::references) {
+            EXPECT_EQ(*std::prev(view.end()), expected.back());
+        }
+#if __cplusplus >= 202002L
+        EXPECT_EQ(*std::ranges::prev(view.end()), expected.back());
+#endif
+        auto last = view.end();
+        --last;
+        auto forward = view.begin();
+        std::advance(forward, std::ptrdiff_t(expected.size()) - 1);
+        EXPECT_EQ(last, forward) << "the last element reached from either end";
+        ++last;
+        EXPECT_EQ(last, view.end());
+        --last;
+        EXPECT_EQ(*last, expected.back());
+
+        std::vector<element> const backwards(std::make_reverse_iterator(view.end()),
+                                             std::make_reverse_iterator(view.begin()));
+        EXPECT_EQ(backwards, std::vector<element>(expected.rbegin(), expected.rend()));
+        std::vector<element> reversed(expected.size());
+        std::reverse_copy(view.begin(), view.end(), reversed.begin());
+        EXPECT_EQ(reversed, std::vector<element>(expected.rbegin(), expected.rend()));
+#if __cplusplus >= 202002L
+        std::vector<element> copy(view.begin(), view.end());
+        std::ranges::reverse(copy);
+        EXPECT_EQ(copy, std::vector<element>(expected.rbegin(), expected.rend()));
+        std::vector<element> ranged;
+        std::ranges::reverse_copy(view, std::back_inserter(ranged));
+        EXPECT_EQ(ranged, copy);
+#endif
+    }
 }
 
 TYPED_TEST(Iteration, RangeForAndStandardAlgorithms) {
@@ -284,4 +382,61 @@ TEST(IterationOfEmptyViews, BeginIsEnd) {
     check(numbers | skip(6), "skip past the end");
     check(none | transform(square), "transform of nothing");
     check(std::string() | split(","), "split of an empty text");
+}
+
+namespace {
+
+/// A view of the caller's own that offers nothing but the protocol: 0, 1, ..., n - 1.
+class counting_view : public detail::iterable<counting_view> {
+public:
+    explicit counting_view(int n) : n_(n) {}
+    bool first() {
+        i_ = 0;
+        return i_ < n_;
+    }
+    int const& current() { return i_; }
+    bool next() { return ++i_ < n_; }
+
+private:
+    int n_;
+    int i_ = 0;
+};
+
+} // namespace
+
+TEST(IterationOfProtocolOnlyViews, StaysAnInputIteratorThatWalks) {
+    counting_view const view(4);
+    using iterator = decltype(view.begin());
+    static_assert(std::is_same_v<std::iterator_traits<iterator>::iterator_category,
+                                 std::input_iterator_tag>);
+    static_assert(std::is_same_v<std::iterator_traits<iterator>::reference, int>,
+                  "its references point into the iterator's own copy, so it hands out copies");
+    std::vector<int> walked;
+    for (int x : view)
+        walked.push_back(x);
+    EXPECT_EQ(walked, (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(std::accumulate(view.begin(), view.end(), 0), 6);
+    std::vector<int> taken;
+    for_each(view | take(2), [&](int x) { taken.push_back(x); });
+    EXPECT_EQ(taken, (std::vector<int>{0, 1}));
+}
+
+TEST(IterationOfRanges, HandsOutValuesThatOutliveTheIterator) {
+    // std::reverse_iterator reads through a copy of the iterator it holds: a reference into
+    // that copy's view would dangle.
+    auto const view = range(1, 4);
+    std::vector<int> const backwards(std::make_reverse_iterator(view.end()),
+                                     std::make_reverse_iterator(view.begin()));
+    EXPECT_EQ(backwards, (std::vector<int>{4, 3, 2, 1}));
+    auto last = view.end();
+    --last;
+    EXPECT_EQ(*last, 4);
+}
+
+TEST(IterationOfContainers, ArrowReachesTheElement) {
+    std::vector<std::string> const words{"one", "three"};
+    auto const view = container_view(words) | reverse;
+    auto it = view.begin();
+    EXPECT_EQ(it->size(), 5u);
+    EXPECT_EQ(&*it, &words[1]) << "a reference into the container, not a copy";
 }

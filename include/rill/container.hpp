@@ -1,5 +1,11 @@
-// Container sources: views over standard containers and built-in arrays, and the entry points
-// that let a container or an array stand on the left of |.
+// Container sources: views over standard containers, other sequences with begin() and end()
+// (std::span, std::string_view, standard views) and built-in arrays, and the entry points that
+// let them stand on the left of |.
+//
+// A named container is viewed in place, a temporary one piped into an adaptor is moved into the
+// view, and a standard view (cheap to copy by definition) is copied. A sequence walks backwards
+// where its iterators are bidirectional and its end is an iterator too; forward-only ones (a
+// std::forward_list, an unordered container) make forward-only views.
 #ifndef RILL_CONTAINER_HPP
 #define RILL_CONTAINER_HPP
 
@@ -11,28 +17,91 @@
 #if !defined(__GNUC__)
 #include <atomic> // the owning view's reference count
 #endif
+#include <iterator>
+#include <string_view> // a string view is copied, not referred to
 #include <type_traits>
 #include <utility>
 
 namespace detail {
 
-template <class C, class = void>
+/// Whether a sequence walked through A can step back from its end: bidirectional iterators and
+/// an end that is an iterator of the same type.
+template <class A>
+inline constexpr bool walks_back_v =
+    std::is_same_v<sequence_iterator_t<A>, sequence_sentinel_t<A>> &&
+    (has_tag_v<sequence_iterator_t<A>, std::bidirectional_iterator_tag>
+#if __cplusplus >= 202002L
+     || std::bidirectional_iterator<sequence_iterator_t<A>>
+#endif
+    );
+
+template <class A>
+inline constexpr bool is_random_access_v =
+    has_tag_v<sequence_iterator_t<A>, std::random_access_iterator_tag>
+#if __cplusplus >= 202002L
+    || std::random_access_iterator<sequence_iterator_t<A>>
+#endif
+    ;
+
+template <class A, class = void>
 inline constexpr bool is_contiguous_v = false;
+template <class A>
+inline constexpr bool is_contiguous_v<
+    A, std::void_t<decltype(std::declval<A&>().data()), decltype(std::declval<A&>().size()),
+                   typename A::value_type>> =
+    (std::is_pointer_v<decltype(std::declval<A&>().data())> &&
+     std::is_same_v<std::remove_cv_t<std::remove_pointer_t<decltype(std::declval<A&>().data())>>,
+                    typename A::value_type> &&
+     is_random_access_v<A>);
+
+template <class A, class = void>
+inline constexpr bool has_size_member_v = false;
+template <class A>
+inline constexpr bool has_size_member_v<A, std::void_t<decltype(std::declval<A&>().size())>> =
+    std::is_integral_v<decltype(std::declval<A&>().size())>;
+
+/// The element type of a sequence walked through A.
+#if __cplusplus >= 202002L
+template <class A>
+using sequence_value_t = std::iter_value_t<sequence_iterator_t<A>>;
+#else
+template <class A>
+using sequence_value_t = typename std::iterator_traits<sequence_iterator_t<A>>::value_type;
+#endif
+
 template <class C>
-inline constexpr bool is_contiguous_v<C, std::void_t<decltype(std::declval<C const&>().data())>> =
-    (std::is_same_v<decltype(std::declval<C const&>().data()), typename C::value_type const*> &&
-     std::is_base_of_v<
-         std::random_access_iterator_tag,
-         typename std::iterator_traits<typename C::const_iterator>::iterator_category>);
+inline constexpr bool is_string_view_v = false;
+template <class Ch, class Tr>
+inline constexpr bool is_string_view_v<std::basic_string_view<Ch, Tr>> = true;
+
+/// A standard view, copied rather than referred to: cheap to copy by definition.
+template <class C>
+inline constexpr bool is_std_view_v = is_string_view_v<C>
+#if __cplusplus >= 202002L
+                                      || std::ranges::view<C>
+#endif
+    ;
+
+/// A standard view whose iterators do not point into the view object itself, so that a copy
+/// of it can be held by value inside a view and copied along with it.
+template <class C>
+inline constexpr bool is_borrowed_view_v = is_string_view_v<C>
+#if __cplusplus >= 202002L
+                                           || (std::ranges::view<C> && std::ranges::borrowed_range<C>)
+#endif
+    ;
 
 /// How a container view reaches its container: S is C const& for a reference view, C for an
-/// owning view. Copies of an owning view share one immutable container.
-template <class S, class C>
+/// owning view. Copies of an owning view share one immutable container, except that a
+/// borrowed standard view is held by value. `access` is the type the container is walked
+/// through: C const, or C where only a mutable one can be walked (a caching standard view).
+template <class S, class C, bool = is_borrowed_view_v<C>>
 class container_handle;
 
-template <class C>
-class container_handle<C const&, C> {
+template <class C, bool B>
+class container_handle<C const&, C, B> {
 public:
+    using access = C const;
     explicit container_handle(C const& c) : container_(&c) {}
     C const& get() const { return *container_; }
 
@@ -69,13 +138,15 @@ private:
 };
 
 template <class C>
-class container_handle<C, C> {
+class container_handle<C, C, false> {
     struct block {
-        C container;
+        // A standard view that caches what it found is walked mutably, in its one shared place.
+        mutable C container;
         shared_count references;
     };
 
 public:
+    using access = std::conditional_t<is_multipass_v<C const>, C const, C>;
     explicit container_handle(C c) : block_(new block{std::move(c), {}}) {}
     container_handle(container_handle const& other) noexcept : block_(other.block_) {
         block_->references.acquire();
@@ -88,7 +159,7 @@ public:
     }
     ~container_handle() { release(); }
 
-    C const& get() const { return block_->container; }
+    access& get() const { return block_->container; }
 
 private:
     void release() noexcept {
@@ -99,28 +170,44 @@ private:
     block* block_;
 };
 
-/// The position over a contiguous container: an index, where in front of the front is the
-/// index one below zero, reached by unsigned wrap-around rather than by stepping a pointer.
-template <class C, bool = is_contiguous_v<C>>
-class container_position {
+template <class C>
+class container_handle<C, C, true> {
 public:
-    using reference = typename C::const_reference;
+    using access = std::conditional_t<is_multipass_v<C const>, C const, C>;
+    explicit container_handle(C c) : view_(std::move(c)) {}
+    access& get() const { return view_; }
 
-    RILL_ALWAYS_INLINE bool first(C const& c) {
+private:
+    // A view that caches what it found (std::views::drop_while) is walked mutably.
+    mutable C view_;
+};
+
+/// The position over a contiguous sequence: an index, where in front of the front is the
+/// index one below zero, reached by unsigned wrap-around rather than by stepping a pointer.
+template <class A, bool = is_contiguous_v<A>>
+class container_position {
+    using value_type = typename A::value_type;
+
+public:
+    using reference = value_type const&;
+
+    RILL_ALWAYS_INLINE bool first(A& c) {
         data_ = c.data();
-        size_ = c.size();
+        size_ = static_cast<std::size_t>(c.size());
         index_ = 0;
         return size_ != 0;
     }
     RILL_ALWAYS_INLINE reference current() const { return data_[index_]; }
     RILL_ALWAYS_INLINE bool next() { return ++index_ < size_; }
-    RILL_ALWAYS_INLINE bool last(C const& c) {
+    RILL_ALWAYS_INLINE bool last(A& c) {
         data_ = c.data();
-        size_ = c.size();
+        size_ = static_cast<std::size_t>(c.size());
         index_ = size_ - 1;
         return size_ != 0;
     }
     RILL_ALWAYS_INLINE bool previous() { return --index_ < size_; }
+
+    bool same_position(container_position const& other) const { return index_ == other.index_; }
 
     // The internal walk of detail::walker, from the element the position is on.
     template <class Limit, class Sink>
@@ -156,45 +243,50 @@ public:
     }
 
 private:
-    typename C::value_type const* data_ = nullptr;
+    std::remove_pointer_t<decltype(std::declval<A&>().data())> const* data_ = nullptr;
     std::size_t size_ = 0;
     std::size_t index_ = 0;
 };
 
-/// The position over any other container: an iterator, with a flag for in front of the front,
-/// since no iterator may be stepped before cbegin().
-template <class C>
-class container_position<C, false> {
-public:
-    using reference = typename C::const_reference;
+/// The position over any other sequence: an iterator, with a flag for in front of the front,
+/// since no iterator may be stepped before the first. Sequences that cannot step back from
+/// their end have no last() and previous().
+template <class A>
+class container_position<A, false> {
+    using iterator = sequence_iterator_t<A>;
 
-    RILL_ALWAYS_INLINE bool first(C const& c) {
+public:
+    using reference = decltype(*std::declval<iterator const&>());
+
+    RILL_ALWAYS_INLINE bool first(A& c) {
         container_ = &c;
         before_front_ = false;
-        position_ = c.cbegin();
-        return position_ != c.cend();
+        position_ = begin_of(c);
+        return position_ != end_of(c);
     }
     RILL_ALWAYS_INLINE reference current() const { return *position_; }
-    RILL_ALWAYS_INLINE bool next() {
+    bool next() {
         if (before_front_) {
             before_front_ = false;
-            position_ = container_->cbegin();
+            position_ = begin_of(*container_);
         } else {
             ++position_;
         }
-        return position_ != container_->cend();
+        return position_ != end_of(*container_);
     }
-    RILL_ALWAYS_INLINE bool last(C const& c) {
+    template <class B = A, std::enable_if_t<walks_back_v<B>, bool> = true>
+    bool last(A& c) {
         container_ = &c;
         before_front_ = false;
-        position_ = c.cend();
-        if (position_ == c.cbegin())
+        position_ = end_of(c);
+        if (position_ == begin_of(c))
             return false;
         --position_;
         return true;
     }
-    RILL_ALWAYS_INLINE bool previous() {
-        if (position_ == container_->cbegin()) {
+    template <class B = A, std::enable_if_t<walks_back_v<B>, bool> = true>
+    bool previous() {
+        if (position_ == begin_of(*container_)) {
             before_front_ = true;
             return false;
         }
@@ -202,38 +294,98 @@ public:
         return true;
     }
 
+    bool same_position(container_position const& other) const {
+        return position_ == other.position_;
+    }
+
+    /// Steps n elements at once where the iterators jump, one at a time otherwise (stepping an
+    /// iterator over a sequence has no effect anybody could see).
+    std::uint64_t advance(std::uint64_t n) {
+        auto const end = end_of(*container_);
+        if constexpr (is_random_access_v<A> && std::is_same_v<iterator, decltype(end)>) {
+            auto const ahead = static_cast<std::uint64_t>(end - position_ - 1);
+            if (n <= ahead) {
+                position_ += static_cast<std::ptrdiff_t>(n);
+                return 0;
+            }
+            position_ = end;
+            return n - ahead;
+        } else {
+            for (; n != 0; --n)
+                if (++position_ == end)
+                    return n;
+            return 0;
+        }
+    }
+    template <class B = A, std::enable_if_t<walks_back_v<B>, bool> = true>
+    std::uint64_t retreat(std::uint64_t n) {
+        auto const front = begin_of(*container_);
+        if constexpr (is_random_access_v<A>) {
+            auto const behind = static_cast<std::uint64_t>(position_ - front);
+            if (n <= behind) {
+                position_ -= static_cast<std::ptrdiff_t>(n);
+                return 0;
+            }
+            position_ = front;
+            before_front_ = true;
+            return n - behind;
+        } else {
+            for (; n != 0; --n) {
+                if (position_ == front) {
+                    before_front_ = true;
+                    return n;
+                }
+                --position_;
+            }
+            return 0;
+        }
+    }
+
 private:
-    C const* container_ = nullptr;
-    typename C::const_iterator position_{};
+    A* container_ = nullptr;
+    iterator position_{};
     bool before_front_ = false;
 };
 
 } // namespace detail
 
-/// A view over a container: a reference view when S is C const& (the container must outlive
-/// it), an owning view when S is C.
+/// A view over a sequence: a reference view when S is C const& (the sequence must outlive it),
+/// an owning view when S is C (a container moved in, or a standard view copied in).
 template <class S, class C, std::enable_if_t<is_container_v<C>, bool> = true>
 class container_wrapper_view : public detail::iterable<container_wrapper_view<S, C, true>> {
     static_assert(std::is_same_v<S, C const&> || std::is_same_v<S, C>,
                   "container_wrapper_view stores its container as C const& or as C");
+    using handle = detail::container_handle<S, C>;
+    using access = typename handle::access;
+    using position = detail::container_position<access>;
+
+    static_assert(detail::is_multipass_v<access>,
+                  "a view refers to its sequence through a const reference, and this one can be "
+                  "walked only when it is not const; view a copy with container_copy_view instead");
 
 public:
-    using element_type = typename C::value_type;
+    using element_type = detail::sequence_value_t<access>;
 
     explicit container_wrapper_view(S c) : container_(std::forward<S>(c)) {}
 
     RILL_ALWAYS_INLINE bool first() { return position_.first(container_.get()); }
-    RILL_ALWAYS_INLINE typename C::const_reference current() { return position_.current(); }
+    RILL_ALWAYS_INLINE typename position::reference current() { return position_.current(); }
     RILL_ALWAYS_INLINE bool next() { return position_.next(); }
-    RILL_ALWAYS_INLINE bool last() { return position_.last(container_.get()); }
-    RILL_ALWAYS_INLINE bool previous() { return position_.previous(); }
+    template <class A = access, std::enable_if_t<detail::walks_back_v<A>, bool> = true>
+    RILL_ALWAYS_INLINE bool last() {
+        return position_.last(container_.get());
+    }
+    template <class A = access, std::enable_if_t<detail::walks_back_v<A>, bool> = true>
+    RILL_ALWAYS_INLINE bool previous() {
+        return position_.previous();
+    }
 
 private:
     template <class, class>
     friend struct detail::walker;
 
-    detail::container_handle<S, C> container_;
-    detail::container_position<C> position_;
+    handle container_;
+    position position_;
 };
 
 namespace detail {
@@ -245,36 +397,68 @@ inline constexpr bool stable_elements_v<container_wrapper_view<S, C, B>> = true;
 template <class V>
 inline constexpr bool is_container_view_v = false;
 template <class S, class C, bool B>
-inline constexpr bool is_container_view_v<container_wrapper_view<S, C, B>> = is_contiguous_v<C>;
+inline constexpr bool is_container_view_v<container_wrapper_view<S, C, B>> =
+    is_contiguous_v<typename container_handle<S, C>::access>;
 
-/// A contiguous container is walked, and stepped by many elements at once, by index.
+/// A contiguous container is walked, and stepped by many elements at once, by index; any other
+/// is stepped by its iterators.
 template <class S, class C, bool B>
-struct walker<container_wrapper_view<S, C, B>, std::enable_if_t<is_contiguous_v<C>>>
-    : protocol_walker<container_wrapper_view<S, C, B>> {
+struct walker<container_wrapper_view<S, C, B>> : protocol_walker<container_wrapper_view<S, C, B>> {
     using view_type = container_wrapper_view<S, C, B>;
+    using access = typename container_handle<S, C>::access;
+
     template <class Limit, class Sink>
     RILL_ALWAYS_INLINE static void walk_on(view_type& view, Limit limit, Sink&& sink) {
-        view.position_.walk_on(limit, sink);
+        if constexpr (is_contiguous_v<access>)
+            view.position_.walk_on(limit, sink);
+        else
+            protocol_walker<view_type>::walk_on(view, limit, sink);
     }
     template <class Limit, class Sink>
     RILL_ALWAYS_INLINE static void walk_back_on(view_type& view, Limit limit, Sink&& sink) {
-        view.position_.walk_back_on(limit, sink);
+        if constexpr (is_contiguous_v<access>)
+            view.position_.walk_back_on(limit, sink);
+        else
+            protocol_walker<view_type>::walk_back_on(view, limit, sink);
     }
     RILL_ALWAYS_INLINE static std::uint64_t advance(view_type& view, std::uint64_t n) {
         return view.position_.advance(n);
     }
     RILL_ALWAYS_INLINE static std::uint64_t retreat(view_type& view, std::uint64_t n) {
         return view.position_.retreat(n);
-    } /// The container itself, for sinks that read it whole.
+    }
+    static bool same_position(view_type const& a, view_type const& b) {
+        return a.position_.same_position(b.position_);
+    }
+    template <class A = access,
+              std::enable_if_t<has_size_member_v<A> ||
+                                   (is_random_access_v<A> &&
+                                    std::is_same_v<sequence_iterator_t<A>, sequence_sentinel_t<A>>),
+                               bool> = true>
+    static std::uint64_t size(view_type const& view) {
+        A& c = view.container_.get();
+        if constexpr (has_size_member_v<A>)
+            return static_cast<std::uint64_t>(c.size());
+        else
+            return static_cast<std::uint64_t>(end_of(c) - begin_of(c));
+    }
+    /// The container itself, for sinks that read it whole.
     static C const& container(view_type const& view) { return view.container_.get(); }
 };
 
+/// The view of an lvalue sequence: a reference to a container, a copy of a standard view.
+template <class C>
+using lvalue_source_t = std::conditional_t<is_std_view_v<C> && std::is_copy_constructible_v<C>,
+                                           container_wrapper_view<C, C, true>,
+                                           container_wrapper_view<C const&, C, true>>;
+
 } // namespace detail
 
-/// A reference view over c: nothing is copied, c must outlive the view.
+/// A view of c in place: a reference view over a container (c must outlive the view); a
+/// standard view is copied instead, and the copy refers to what c refers to.
 template <class C, std::enable_if_t<is_container_v<C>, bool> = true>
-container_wrapper_view<C const&, C, true> container_view(C const& c) {
-    return container_wrapper_view<C const&, C, true>(c);
+detail::lvalue_source_t<C> container_view(C const& c) {
+    return detail::lvalue_source_t<C>(c);
 }
 
 /// An owning view over a copy of c, independent of c from then on.
@@ -338,17 +522,31 @@ inline constexpr bool keeps_left_v<V, H, std::void_t<pipe_result_t<V, H>>> =
 template <class C>
 using reference_view_t = container_wrapper_view<C const&, C, true>;
 
+/// Whether H on the right of the view of sequence C is rill's to take (a holder or a callable
+/// sink), rather than another library's pipe object.
+template <class C, class H, bool = is_container_v<C>>
+inline constexpr bool takes_sequence_v = false;
+template <class C, class H>
+inline constexpr bool takes_sequence_v<C, H, true> = is_rill_operand_v<lvalue_source_t<C>, H>;
+
 /// Whether `c | h`, for a temporary container c, must move c into an owning view.
 template <class C, class H, bool = !std::is_lvalue_reference_v<C> && is_container_v<C>>
 inline constexpr bool adapts_temporary_v = false;
 template <class C, class H>
 inline constexpr bool adapts_temporary_v<C, H, true> =
-    keeps_left_v<reference_view_t<std::remove_cv_t<C>>, H>;
+    takes_sequence_v<std::remove_cv_t<C>, H> &&
+    keeps_left_v<lvalue_source_t<std::remove_cv_t<C>>, H>;
+
+/// Whether a holder reads an array of T as one text rather than as a sequence of characters
+/// (join of a const char array); that holder's header then takes the array itself.
+template <class T, class H>
+inline constexpr bool reads_array_as_text_v = false;
 
 } // namespace detail
 
-/// The container entry point: a container on the left is viewed in place.
-template <class C, class H, std::enable_if_t<is_container_v<C>, bool> = true>
+/// The container entry point: a sequence on the left is viewed in place.
+template <class C, class H,
+          std::enable_if_t<is_container_v<C> && detail::takes_sequence_v<C, H>, bool> = true>
 auto operator|(C const& c, H const& h) -> decltype(container_view(c) | h) {
     return container_view(c) | h;
 }
@@ -363,7 +561,10 @@ auto operator|(C&& c, H const& h) {
 
 /// The built-in array entry point: the array is copied into a std::array first. An adaptor's
 /// view owns that copy; a sink reads a local one.
-template <class T, std::size_t N, class H>
+template <class T, std::size_t N, class H,
+          std::enable_if_t<detail::takes_sequence_v<std::array<std::remove_cv_t<T>, N>, H> &&
+                               !detail::reads_array_as_text_v<T const, H>,
+                           bool> = true>
 auto operator|(T const (&a)[N], H const& h) {
     using array_type = std::array<std::remove_cv_t<T>, N>;
     if constexpr (detail::keeps_left_v<detail::reference_view_t<array_type>, H>) {

@@ -16,21 +16,24 @@
 // The container and range sources also step back on from either end: next() from in front of
 // the front reaches element 0, previous() from past the end reaches element n-1.
 //
-// Walking changes a view (its position, and skip spends its count), so sinks and drivers walk
-// a private copy: a view kept in a variable can be piped into sinks any number of times.
+// Walking changes a view's position, never its parameters, so sinks and drivers walk a private
+// copy: a view kept in a variable can be piped into sinks any number of times.
 #ifndef RILL_CORE_HPP
 #define RILL_CORE_HPP
 
 #include <cstddef>
 #include <cstdint>
-#include <iterator> // iterator categories of the container guard
+#include <iterator> // iterator categories, std::begin and std::end of sequences
+#include <memory>   // std::addressof
 #include <new>      // detail::box re-creates closures that cannot be assigned
-#include <optional> // apply's copy of each element
+#include <optional> // the iterators' copies of their view
 #include <type_traits>
 #include <utility>
 
 /// Marks the library's own small steps, so that they are inlined even in unoptimized builds,
-/// where a pipeline would otherwise cost a call per layer per element.
+/// where a pipeline would otherwise cost a call per layer per element. Only a step that reaches
+/// its inner view through one call is marked: inlining a step that calls its inner view in
+/// several places would copy the inner code once per call at every layer of a pipeline.
 #if defined(__GNUC__)
 #define RILL_ALWAYS_INLINE __attribute__((always_inline))
 #else
@@ -62,15 +65,76 @@ inline constexpr bool
     has_backward_protocol_v<T, std::void_t<decltype(bool(std::declval<T&>().last())),
                                            decltype(bool(std::declval<T&>().previous()))>> = true;
 
-template <class T, class = void>
-inline constexpr bool is_container_like_v = false;
+// How a sequence is walked: begin() and end() as members, or found beside its type.
+namespace sequence_access {
+using std::begin;
+using std::end;
+template <class C>
+auto begin_of(C& c) -> decltype(begin(c)) {
+    return begin(c);
+}
+template <class C>
+auto end_of(C& c) -> decltype(end(c)) {
+    return end(c);
+}
+} // namespace sequence_access
+using sequence_access::begin_of;
+using sequence_access::end_of;
+
+/// The iterator of a sequence walked through A (C const, or C for a view held by value).
+template <class A>
+using sequence_iterator_t = decltype(begin_of(std::declval<A&>()));
+template <class A>
+using sequence_sentinel_t = decltype(end_of(std::declval<A&>()));
+
+template <class I>
+using category_t = typename std::iterator_traits<I>::iterator_category;
+
+template <class I, class Tag, class = void>
+inline constexpr bool has_tag_v = false;
+template <class I, class Tag>
+inline constexpr bool has_tag_v<I, Tag, std::void_t<category_t<I>>> =
+    std::is_base_of_v<Tag, category_t<I>>;
+
+/// Whether A (C const, or C) can be walked: begin() and end() over an input iterator, whether
+/// it says so by its category or, in C++20, by modelling the iterator concepts.
+template <class A, class = void>
+inline constexpr bool is_sequence_v = false;
+template <class A>
+inline constexpr bool
+    is_sequence_v<A, std::void_t<sequence_iterator_t<A>, sequence_sentinel_t<A>,
+                                 decltype(std::declval<sequence_iterator_t<A>&>() !=
+                                          std::declval<sequence_sentinel_t<A>&>())>> =
+        has_tag_v<sequence_iterator_t<A>, std::input_iterator_tag>
+#if __cplusplus >= 202002L
+        || std::input_iterator<sequence_iterator_t<A>>
+#endif
+    ;
+
+/// A sequence whose iterators can pass over it more than once.
+template <class A, class = void>
+inline constexpr bool is_multipass_v = false;
+template <class A>
+inline constexpr bool is_multipass_v<A, std::enable_if_t<is_sequence_v<A>>> =
+    has_tag_v<sequence_iterator_t<A>, std::forward_iterator_tag>
+#if __cplusplus >= 202002L
+    || std::forward_iterator<sequence_iterator_t<A>>
+#endif
+    ;
+
+/// A stand-in for a sequence of E that no overload of rill takes on the left of |: another
+/// library's pipe object (a std::views adaptor, a range-v3 view or action) accepts it there,
+/// a callable sink does not.
+template <class E>
+struct foreign_sequence {
+    E* begin() const;
+    E* end() const;
+};
+
 template <class T>
-inline constexpr bool is_container_like_v<
-    T, std::void_t<typename T::value_type, typename T::const_iterator, typename T::const_reference,
-                   decltype(std::declval<T const&>().cbegin()),
-                   decltype(std::declval<T const&>().cend())>> =
-    std::is_base_of_v<std::bidirectional_iterator_tag,
-                      typename std::iterator_traits<typename T::const_iterator>::iterator_category>;
+inline constexpr bool is_foreign_sequence_v = false;
+template <class E>
+inline constexpr bool is_foreign_sequence_v<foreign_sequence<E>> = true;
 
 } // namespace detail
 
@@ -78,13 +142,23 @@ inline constexpr bool is_container_like_v<
 template <class T>
 inline constexpr bool is_view_v = detail::has_forward_protocol_v<detail::remove_cvref_t<T>>;
 
-/// True for standard containers with bidirectional const iterators (std::array, std::vector,
-/// std::basic_string and the like), never for a view.
+/// True for the sequences a view can start from: standard containers and anything else with
+/// begin() and end() over forward iterators (std::span, std::string_view, standard views),
+/// never for a view of rill's.
 template <class T>
 inline constexpr bool is_container_v =
-    !is_view_v<T> && detail::is_container_like_v<detail::remove_cvref_t<T>>;
+    !is_view_v<T> && !std::is_array_v<detail::remove_cvref_t<T>> &&
+    !detail::is_foreign_sequence_v<detail::remove_cvref_t<T>> &&
+    (detail::is_multipass_v<detail::remove_cvref_t<T> const> ||
+     detail::is_multipass_v<detail::remove_cvref_t<T>>);
 
 namespace detail {
+
+/// Whether T walks once only (an input iterator over a stream), so no view can start from it.
+template <class T>
+inline constexpr bool is_single_pass_v =
+    !is_view_v<T> && !is_container_v<T> &&
+    (is_sequence_v<remove_cvref_t<T> const> || is_sequence_v<remove_cvref_t<T>>);
 
 /// What current() yields, as written (a reference or a value type).
 template <class V>
@@ -134,7 +208,8 @@ template <class V>
 constexpr void require_backward_walk() {
     static_assert(has_backward_protocol_v<V>,
                   "reverse (and so last) needs a view that can walk backwards; skip and "
-                  "transform views walk forwards only, so reverse before skipping or transforming");
+                  "transform views and forward-only sequences walk forwards only, so reverse "
+                  "before skipping or transforming, or start from a container that walks back");
 }
 
 /// The inner view's last(), where an adaptor needs to walk it backwards.
@@ -160,7 +235,8 @@ RILL_ALWAYS_INLINE inline bool backward_previous(V& view) {
 /// Holds a callable by value, or refers to it when F is a reference type, and stays
 /// copy-assignable either way (closures with captures are not), so views holding one are too.
 template <class F,
-          bool = std::is_reference_v<F> || std::is_copy_assignable_v<std::remove_const_t<F>>>
+          bool = std::is_reference_v<F> || std::is_copy_assignable_v<std::remove_const_t<F>>,
+          bool = std::is_nothrow_move_constructible_v<std::remove_const_t<F>>>
 class box {
 public:
     explicit box(std::remove_const_t<F> const& f) : f_(f) {}
@@ -170,18 +246,20 @@ private:
     std::remove_const_t<F> f_;
 };
 
+/// A closure that cannot be assigned but moves without throwing: assigning copies the other
+/// closure first and only then replaces this one, so a copy that throws changes nothing.
 template <class F>
-class box<F, false> {
+class box<F, false, true> {
     using value_type = std::remove_const_t<F>;
 
 public:
     explicit box(value_type const& f) : f_(f) {}
     box(box const&) = default;
-    // Assigning re-creates the callable; should that copy throw, the box is left empty.
     box& operator=(box const& other) {
         if (this != &other) {
+            value_type copy(*other.f_);
             f_.reset();
-            f_.emplace(*other.f_);
+            f_.emplace(std::move(copy));
         }
         return *this;
     }
@@ -193,8 +271,37 @@ private:
     std::optional<value_type> f_;
 };
 
-template <class F, bool B>
-class box<F&, B> {
+/// A closure that can be neither assigned nor moved without a risk of throwing: two places,
+/// the copy goes into the free one, and only then does it take over.
+template <class F>
+class box<F, false, false> {
+    using value_type = std::remove_const_t<F>;
+
+public:
+    explicit box(value_type const& f) { slots_[0].emplace(f); }
+    box(box const& other) { slots_[0].emplace(other.get_const()); }
+    box& operator=(box const& other) {
+        if (this != &other) {
+            std::optional<value_type>& spare = slots_[1 - active_];
+            spare.emplace(other.get_const());
+            slots_[active_].reset();
+            active_ = static_cast<unsigned char>(1 - active_);
+        }
+        return *this;
+    }
+    ~box() = default;
+
+    RILL_ALWAYS_INLINE value_type& get() { return *slots_[active_]; }
+
+private:
+    value_type const& get_const() const { return *slots_[active_]; }
+
+    std::optional<value_type> slots_[2];
+    unsigned char active_ = 0;
+};
+
+template <class F, bool B, bool M>
+class box<F&, B, M> {
 public:
     explicit box(F& f) : f_(&f) {}
     RILL_ALWAYS_INLINE F& get() const { return *f_; }
@@ -232,6 +339,12 @@ RILL_ALWAYS_INLINE inline count_limit tighter(count_limit l, std::uint64_t n) {
 /// the protocol; the specializations of walker make exactly the calls of the protocol walk that
 /// a caller can see (predicates, callables, views of the caller's own), in the same order. A
 /// walk leaves the view spent: only the drivers' private copies are walked.
+///
+/// Besides walks and jumps, a view's walker may offer what iterators and sinks ask of it:
+///   static bool same_position(V const& a, V const& b);  two copies of one view, both on an
+///       element: whether they are on the same one (what makes its iterators forward ones)
+///   static std::uint64_t size(V const& v);  how many elements a walk yields, known without
+///       walking (saturated at the largest std::uint64_t)
 template <class V, class = void>
 struct walker;
 
@@ -254,26 +367,26 @@ struct protocol_walker {
     /// limit allows, until sink answers false or the view ends. Never steps past the last one
     /// handed on.
     template <class Limit, class Sink>
-    RILL_ALWAYS_INLINE static void walk_on(V& view, Limit limit, Sink&& sink) {
+    static void walk_on(V& view, Limit limit, Sink&& sink) {
         while (sink(view.current()) && limit.spend() && view.next()) {
         }
     }
     /// As walk_on, backwards.
     template <class Limit, class Sink>
-    RILL_ALWAYS_INLINE static void walk_back_on(V& view, Limit limit, Sink&& sink) {
+    static void walk_back_on(V& view, Limit limit, Sink&& sink) {
         while (sink(view.current()) && limit.spend() && backward_previous(view)) {
         }
     }
     /// Steps forwards n times, as n calls of next(); answers how many of them were not made
     /// because the view ended (0: the view is on an element).
-    RILL_ALWAYS_INLINE static std::uint64_t advance(V& view, std::uint64_t n) {
+    static std::uint64_t advance(V& view, std::uint64_t n) {
         for (; n != 0; --n)
             if (!view.next())
                 return n;
         return 0;
     }
     /// As advance, backwards.
-    RILL_ALWAYS_INLINE static std::uint64_t retreat(V& view, std::uint64_t n) {
+    static std::uint64_t retreat(V& view, std::uint64_t n) {
         for (; n != 0; --n)
             if (!backward_previous(view))
                 return n;
@@ -286,13 +399,43 @@ struct protocol_walker {
 template <class V, class>
 struct walker : protocol_walker<V> {};
 
-/// Whether the references a view's walk hands on stay valid after the walk steps on (they
-/// point into a container): then apply need not copy each element.
+template <class V, class = void>
+inline constexpr bool has_same_position_v = false;
+template <class V>
+inline constexpr bool has_same_position_v<
+    V, std::void_t<decltype(walker<V>::same_position(std::declval<V const&>(),
+                                                     std::declval<V const&>()))>> = true;
+
+/// Whether V knows how many elements it has without walking.
+template <class V, class = void>
+inline constexpr bool has_known_size_v = false;
+template <class V>
+inline constexpr bool
+    has_known_size_v<V, std::void_t<decltype(walker<V>::size(std::declval<V const&>()))>> = true;
+
+/// How many elements a walk of the view yields, known without walking.
+template <class V>
+std::uint64_t known_size(V const& view) {
+    static_assert(has_known_size_v<V>, "known_size needs a view that knows its length");
+    return walker<V>::size(view);
+}
+
+/// a + b, or the largest std::uint64_t where that does not fit.
+inline std::uint64_t saturated_sum(std::uint64_t a, std::uint64_t b) {
+    return a + b < a ? ~std::uint64_t(0) : a + b;
+}
+
+/// Whether the references a view's walk hands on stay valid after the walk steps on and after
+/// the walked copy is gone (they point into a container): then apply need not copy each
+/// element, and iterators hand them out.
 template <class V>
 inline constexpr bool stable_elements_v = false;
 
-/// apply's element of one step: a copy, or where elements stay put, a pointer to it.
-template <class V, bool = (stable_elements_v<V> && std::is_lvalue_reference_v<reference_t<V>>)>
+/// apply's element of one step: a copy, or where elements stay put, a pointer to it. A copy of
+/// a type that can be assigned lives in plain storage, where the optimiser sees it initialised.
+template <class V, bool = (stable_elements_v<V> && std::is_lvalue_reference_v<reference_t<V>>),
+          bool = (std::is_default_constructible_v<remove_cvref_t<reference_t<V>>> &&
+                  std::is_copy_assignable_v<remove_cvref_t<reference_t<V>>>)>
 class pending_element {
     using element = remove_cvref_t<reference_t<V>>;
 
@@ -310,7 +453,25 @@ private:
 };
 
 template <class V>
-class pending_element<V, true> {
+class pending_element<V, false, true> {
+    using element = remove_cvref_t<reference_t<V>>;
+
+public:
+    RILL_ALWAYS_INLINE bool empty() const { return empty_; }
+    RILL_ALWAYS_INLINE element const& get() const { return element_; }
+    template <class E>
+    RILL_ALWAYS_INLINE void put(E&& e) {
+        element_ = static_cast<E&&>(e);
+        empty_ = false;
+    }
+
+private:
+    element element_{};
+    bool empty_ = true;
+};
+
+template <class V, bool B>
+class pending_element<V, true, B> {
     using element = remove_cvref_t<reference_t<V>>;
 
 public:
@@ -322,29 +483,63 @@ private:
     element const* element_ = nullptr;
 };
 
-/// An input iterator that walks its own copy of a view: copies of it are independent, and the
-/// iterator that begin() returns never advances the view it came from. An iterator whose walk
-/// has ended equals the default-constructed one that end() returns.
+/// Selects the iterator that end() returns.
+struct at_end_tag {};
+
+/// An iterator that walks its own copy of a view: copies of it are independent, and the
+/// iterator that begin() returns never advances the view it came from. It is a forward iterator
+/// where the view can tell positions apart, a bidirectional one where it also walks backwards,
+/// and an input iterator over a view that offers nothing but the protocol. It hands out the
+/// view's references where they outlive the iterator (elements in a container) and copies of
+/// the elements otherwise, so that std::reverse_iterator, which reads through a copy of an
+/// iterator, never sees a dangling reference.
 template <class V>
 class view_iterator {
+    static constexpr bool forward = has_same_position_v<V>;
+    static constexpr bool bidirectional = forward && has_backward_protocol_v<V>;
+    using walked = reference_t<V>;
+
+    // Where the view copy is: on an element, past the end after a walk, or not walked at all
+    // (the iterator end() returns, and a default-constructed one, which holds no view).
+    enum class place : unsigned char { on, past_end, unwalked_end };
+
 public:
-    using iterator_category = std::input_iterator_tag;
-    using iterator_concept = std::input_iterator_tag;
     using value_type = element_t<V>;
+    using reference =
+        std::conditional_t<std::is_lvalue_reference_v<walked> && stable_elements_v<V>, walked,
+                           remove_cvref_t<walked>>;
+    using pointer = std::conditional_t<std::is_lvalue_reference_v<reference>,
+                                       std::add_pointer_t<reference>, void>;
     using difference_type = std::ptrdiff_t;
-    using reference = reference_t<V>;
-    using pointer = void;
+    using iterator_concept = std::conditional_t<
+        bidirectional, std::bidirectional_iterator_tag,
+        std::conditional_t<forward, std::forward_iterator_tag, std::input_iterator_tag>>;
+    /// The standard library's older algorithms trust more than input iterators only to hand out
+    /// real references.
+    using iterator_category = std::conditional_t<std::is_lvalue_reference_v<reference>,
+                                                 iterator_concept, std::input_iterator_tag>;
 
     view_iterator() = default;
     explicit view_iterator(V const& view) : view_(view) {
         if (!view_->first())
-            view_.reset();
+            place_ = place::past_end;
+        else
+            place_ = place::on;
+    }
+    view_iterator(V const& view, at_end_tag) {
+        if constexpr (bidirectional)
+            view_.emplace(view);
     }
 
-    reference operator*() const { return view_->current(); }
-    view_iterator& operator++() {
+    RILL_ALWAYS_INLINE reference operator*() const { return view_->current(); }
+    template <class P = pointer, std::enable_if_t<!std::is_void_v<P>, bool> = true>
+    P operator->() const {
+        return std::addressof(view_->current());
+    }
+
+    RILL_ALWAYS_INLINE view_iterator& operator++() {
         if (!view_->next())
-            view_.reset();
+            place_ = place::past_end;
         return *this;
     }
     view_iterator operator++(int) {
@@ -353,14 +548,36 @@ public:
         return before;
     }
 
+    /// Steps back: from the end that end() returned onto the last element, from anywhere else
+    /// as previous() does.
+    template <bool B = bidirectional, std::enable_if_t<B, bool> = true>
+    view_iterator& operator--() {
+        bool const on = place_ == place::unwalked_end ? view_->last() : view_->previous();
+        place_ = on ? place::on : place::past_end;
+        return *this;
+    }
+    template <bool B = bidirectional, std::enable_if_t<B, bool> = true>
+    view_iterator operator--(int) {
+        view_iterator before = *this;
+        --*this;
+        return before;
+    }
+
+    /// Equal at the same element, or both at the end.
     friend bool operator==(view_iterator const& a, view_iterator const& b) {
-        return a.view_.has_value() == b.view_.has_value();
+        if (a.place_ != place::on || b.place_ != place::on)
+            return (a.place_ == place::on) == (b.place_ == place::on);
+        if constexpr (forward)
+            return walker<V>::same_position(*a.view_, *b.view_);
+        else
+            return true;
     }
     friend bool operator!=(view_iterator const& a, view_iterator const& b) { return !(a == b); }
 
 private:
     // current() is a non-const member, and dereferencing an iterator is not.
     mutable std::optional<V> view_;
+    place place_ = place::unwalked_end;
 };
 
 /// Base of every view class: begin() and end(), so that views work with range-based for, the
@@ -369,9 +586,56 @@ template <class D>
 struct iterable {
     /// An iterator over a private copy of this view, positioned by first().
     view_iterator<D> begin() const { return view_iterator<D>(static_cast<D const&>(*this)); }
-    /// The iterator that a walk ends with.
-    view_iterator<D> end() const { return {}; }
+    /// The iterator that a walk ends with; for a view that walks backwards, it holds a copy of
+    /// the view to step back from.
+    view_iterator<D> end() const {
+        return view_iterator<D>(static_cast<D const&>(*this), at_end_tag{});
+    }
 };
+
+// --- which right operands rill takes on the right of | ----------------------------------------
+
+template <class E, class F, class = void>
+struct pipes_sequences : std::false_type {};
+template <class E, class F>
+struct pipes_sequences<E, F,
+                       std::void_t<decltype(std::declval<foreign_sequence<E> const&>() |
+                                            std::declval<F const&>())>> : std::true_type {};
+
+/// Whether F pipes a sequence of V's elements, that is V's references or its values.
+template <class V, class F>
+struct pipes_elements_of : pipes_sequences<std::remove_reference_t<reference_t<V>>, F> {};
+
+template <class V, class F>
+struct takes_elements : std::is_invocable<std::decay_t<F>&, element_t<V>> {};
+
+template <class V, class F>
+struct takes_whole_view : std::is_invocable<F const&, V const&> {};
+
+template <class F>
+struct is_holder : std::bool_constant<is_holder_v<F>> {};
+
+/// Whether F on the right of a view V is rill's to take: a holder, or a callable sink. A pipe
+/// object of another library (it takes a whole sequence on its left, which a callable sink does
+/// not) is left to that library's operator|, and so is a callable that takes the whole view
+/// rather than its elements. Anything else is a callable sink, or its misuse.
+template <class V, class F>
+struct is_rill_operand
+    : std::disjunction<is_holder<F>,
+                       std::conjunction<std::negation<pipes_elements_of<V, F>>,
+                                        std::disjunction<takes_elements<V, F>,
+                                                         std::negation<takes_whole_view<V, F>>>>> {
+};
+template <class V, class F>
+inline constexpr bool is_rill_operand_v = is_rill_operand<V, F>::value;
+
+template <class V>
+struct is_view : std::bool_constant<is_view_v<V>> {};
+
+/// Whether `V | F` is the callable sink: a view on the left, on the right a callable rill takes.
+template <class V, class F>
+inline constexpr bool is_callable_sink_v =
+    std::conjunction_v<is_view<V>, std::negation<is_holder<F>>, is_rill_operand<V, F>>;
 
 } // namespace detail
 
@@ -408,7 +672,7 @@ void for_each(V const& view, F&& f) {
 /// The callable sink: a view piped into a callable calls it once per element, in order.
 /// The callable is copied first and receives each element converted to the element type,
 /// exactly as a std::function over the element type would.
-template <class V, class F, std::enable_if_t<is_view_v<V> && !detail::is_holder_v<F>, bool> = true>
+template <class V, class F, std::enable_if_t<detail::is_callable_sink_v<V, F>, bool> = true>
 void operator|(V const& view, F const& f) {
     using element = detail::element_t<V>;
     using callable = std::decay_t<F>;
@@ -422,15 +686,23 @@ void operator|(V const& view, F const& f) {
     }
 }
 
-/// A holder with something on its left that is neither a view, a container nor an array.
+/// A holder with something on its left that is neither a view, a sequence nor an array.
 template <class L, class H,
           std::enable_if_t<detail::is_holder_v<H> && !is_view_v<L> && !is_container_v<L> &&
                                !std::is_array_v<L>,
                            bool> = true>
 void operator|(L const&, H const&) {
-    static_assert(detail::always_false<L>,
-                  "the left side of | must be a view, a standard container or a built-in array; "
-                  "wrap other sequences with container_view or range");
+    if constexpr (detail::is_single_pass_v<L>) {
+        static_assert(detail::always_false<L>,
+                      "a view is walked many times, so it cannot start from a sequence that can "
+                      "be walked only once (such as std::views::istream); copy it into a "
+                      "container first");
+    } else {
+        static_assert(detail::always_false<L>,
+                      "the left side of | must be a view, a sequence with begin() and end() (a "
+                      "standard container, std::span, a standard view) or a built-in array; "
+                      "start from range(a, b) for numbers, or put the elements in a container");
+    }
 }
 
 #endif // RILL_CORE_HPP

@@ -15,6 +15,16 @@
 #include <type_traits>
 #include <utility>
 
+/// Whether std::function::target can find the callable inside the wrapper: libc++ offers it
+/// only with RTTI.
+#if !defined(RILL_STD_FUNCTION_TARGET)
+#if defined(_LIBCPP_VERSION) && defined(_LIBCPP_NO_RTTI)
+#define RILL_STD_FUNCTION_TARGET 0
+#else
+#define RILL_STD_FUNCTION_TARGET 1
+#endif
+#endif
+
 namespace detail {
 
 /// Answers the opposite of the callable it holds.
@@ -60,27 +70,33 @@ class filter_view : public match_view<V, std::function<bool(detail::element_t<V>
     template <class, class>
     friend struct detail::walker;
 
-    // Where the pipe built the wrapper, and so knew the negated predicate's type: how to find it
-    // inside the wrapper and how to call it there, which lets a walk call it through one plain
-    // pointer rather than through the wrapper on every element.
-    void* (*find_)(predicate_type&) = nullptr;
-    bool (*test_)(void*, element) = nullptr;
+    // How a walk tests an element: find_ finds the callable to test with inside the wrapper,
+    // test_ calls it. Where the pipe built the wrapper around the negated predicate, and can
+    // find it there, a walk calls it through one plain pointer instead of through the wrapper
+    // on every element; otherwise the callable is the wrapper itself.
+    void* (*find_)(predicate_type&) = [](predicate_type& p) -> void* { return &p; };
+    bool (*test_)(void*, element) = [](void* p, element e) {
+        return (*static_cast<predicate_type*>(p))(std::move(e));
+    };
 
 public:
-    /// Filters a copy of view with a copy of p.
-    explicit filter_view(V const& view, predicate_type const& p)
-        : base(view, predicate_type(detail::negated<predicate_type>(p))) {}
+    /// Filters a copy of v with a copy of p.
+    explicit filter_view(V const& v, predicate_type const& p)
+        : base(v, predicate_type(detail::negated<predicate_type>(p))) {}
 
-    /// Filters a copy of view with a copy of f, held directly by the std::function.
+    /// Filters a copy of v with a copy of f, held directly by the std::function.
     template <class F>
-    explicit filter_view(detail::negate_predicate_tag, V const& view, F const& f)
-        : base(view, predicate_type(detail::negated<std::decay_t<F>>(f))),
-          find_([](predicate_type& p) -> void* {
-              return p.template target<detail::negated<std::decay_t<F>>>();
-          }),
-          test_([](void* negated, element e) {
-              return (*static_cast<detail::negated<std::decay_t<F>>*>(negated))(std::move(e));
-          }) {}
+    explicit filter_view(detail::negate_predicate_tag, V const& v, F const& f)
+        : base(v, predicate_type(detail::negated<std::decay_t<F>>(f))) {
+#if RILL_STD_FUNCTION_TARGET
+        find_ = [](predicate_type& p) -> void* {
+            return p.template target<detail::negated<std::decay_t<F>>>();
+        };
+        test_ = [](void* negated, element e) {
+            return (*static_cast<detail::negated<std::decay_t<F>>*>(negated))(std::move(e));
+        };
+#endif
+    }
 };
 
 namespace detail {
@@ -88,34 +104,27 @@ namespace detail {
 template <class V, bool B>
 inline constexpr bool stable_elements_v<filter_view<V, B>> = stable_elements_v<V>;
 
-/// A filter view walks as the match view it is.
+/// A filter view walks as the match view it is, testing through its plain pointer: one walk
+/// of the inner view, whichever callable the test reaches.
 template <class V, bool B>
 struct walker<filter_view<V, B>> : walker<match_view<V, std::function<bool(element_t<V>)>, true>> {
     using view_type = filter_view<V, B>;
-    using element = element_t<V>;
-    using match_walker = walker<match_view<V, std::function<bool(element)>, true>>;
+    using match_walker = walker<match_view<V, std::function<bool(element_t<V>)>, true>>;
 
     template <class Limit, class Sink>
     RILL_ALWAYS_INLINE static void walk(view_type& v, Limit limit, Sink&& sink) {
-        void* const negated = v.find_ == nullptr ? nullptr : v.find_(v.predicate.get());
-        if (negated == nullptr)
-            return match_walker::walk(v, limit, sink);
-        walker<V>::walk(v.view, no_limit{}, [&](auto&& e) RILL_ALWAYS_INLINE {
-            if (!v.test_(negated, e))
-                return true;
-            return sink(static_cast<decltype(e)&&>(e)) && limit.spend();
-        });
+        match_walker::walk_testing(v.view, tester(v), limit, sink);
     }
     template <class Limit, class Sink>
     RILL_ALWAYS_INLINE static void walk_back(view_type& v, Limit limit, Sink&& sink) {
-        void* const negated = v.find_ == nullptr ? nullptr : v.find_(v.predicate.get());
-        if (negated == nullptr)
-            return match_walker::walk_back(v, limit, sink);
-        walker<V>::walk_back(v.view, no_limit{}, [&](auto&& e) RILL_ALWAYS_INLINE {
-            if (!v.test_(negated, e))
-                return true;
-            return sink(static_cast<decltype(e)&&>(e)) && limit.spend();
-        });
+        match_walker::walk_back_testing(v.view, tester(v), limit, sink);
+    }
+
+private:
+    RILL_ALWAYS_INLINE static auto tester(view_type& v) {
+        void* const callable = v.find_(v.predicate.get());
+        auto const test = v.test_;
+        return [callable, test](auto const& e) RILL_ALWAYS_INLINE { return test(callable, e); };
     }
 };
 

@@ -7,6 +7,8 @@
 #include <rill/core.hpp>
 
 #include <charconv> // integers written without a stream
+#include <cstddef>
+#include <ios>
 #include <ostream>  // the elements are written with <<
 #include <sstream>  // std::stringstream, for elements written only by <<
 #include <string>
@@ -114,6 +116,9 @@ std::string operator|(V const& view, join const& j) {
         return detail::join_directly(view, j.separator);
     } else if constexpr (detail::is_streamable_v<element>) {
         std::stringstream out;
+        // A stream that fails to write (out of memory) would drop the rest of the text without
+        // a word: the failure leaves join instead, as the exception that caused it.
+        out.exceptions(std::ios_base::badbit);
         ::apply(view, [&out, &j](auto const& e, bool, bool is_last) {
             out << e;
             if (!is_last)
@@ -134,9 +139,31 @@ inline std::string operator|(std::string const& text, join const&) {
     return text;
 }
 
-/// A C string, a string literal among them, is one item too: its text comes back unchanged.
-inline std::string operator|(char const* text, join const&) {
+/// A C string is one item too: its text comes back unchanged.
+template <class P, std::enable_if_t<std::is_same_v<P, char const*>, bool> = true>
+std::string operator|(P text, join const&) {
     return std::string(text);
+}
+
+namespace detail {
+template <>
+inline constexpr bool reads_array_as_text_v<char const, ::join> = true;
+} // namespace detail
+
+/// An array of constant characters, a string literal among them, is one text: its characters
+/// up to the first zero, and never beyond the array. An array of characters that may change is
+/// a sequence of characters, joined as any other.
+template <class T, std::size_t N, std::enable_if_t<std::is_same_v<std::remove_const_t<T>, char>, bool> = true>
+std::string operator|(T (&text)[N], join const& j) {
+    if constexpr (std::is_const_v<T>) {
+        std::size_t length = 0;
+        while (length != N && text[length] != '\0')
+            ++length;
+        return std::string(text, length);
+    } else {
+        auto const copy = ::to_array(text);
+        return container_view(copy) | j;
+    }
 }
 
 #endif // RILL_JOIN_HPP

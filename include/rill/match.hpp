@@ -51,23 +51,25 @@ public:
     /// Matches a copy of v with f, or with a reference to f when F is a reference type.
     explicit match_view(V const& v, F const& f) : view(v), predicate(f) {}
 
-    RILL_ALWAYS_INLINE bool first() {
+    // The positioning steps call the inner view in several places, so they are left to the
+    // optimiser: forced inline, they would copy the inner code at every layer.
+    bool first() {
         if (!view.first())
             return false;
         return nextValid();
     }
     RILL_ALWAYS_INLINE detail::reference_t<V> current() { return view.current(); }
-    RILL_ALWAYS_INLINE bool next() {
+    bool next() {
         if (!view.next())
             return false;
         return nextValid();
     }
-    RILL_ALWAYS_INLINE bool last() {
+    bool last() {
         if (!detail::backward_last(view))
             return false;
         return previousValid();
     }
-    RILL_ALWAYS_INLINE bool previous() {
+    bool previous() {
         if (!detail::backward_previous(view))
             return false;
         return previousValid();
@@ -78,11 +80,10 @@ private:
     RILL_ALWAYS_INLINE bool accepts(E&& element) {
         return static_cast<bool>(detail::invoke(predicate.get(), static_cast<E&&>(element)));
     }
-    RILL_ALWAYS_INLINE bool accepts() { return accepts(view.current()); }
 
     // Steps forwards from the inner position to the first element accepted; false at the end.
-    RILL_ALWAYS_INLINE bool nextValid() {
-        while (!accepts()) {
+    bool nextValid() {
+        while (!accepts(view.current())) {
             if (!view.next())
                 return false;
         }
@@ -90,8 +91,8 @@ private:
     }
 
     // Steps backwards from the inner position to the first element accepted; false at the front.
-    RILL_ALWAYS_INLINE bool previousValid() {
-        while (!accepts()) {
+    bool previousValid() {
+        while (!accepts(view.current())) {
             if (!detail::backward_previous(view))
                 return false;
         }
@@ -105,46 +106,61 @@ template <class V, class F, bool B>
 inline constexpr bool stable_elements_v<match_view<V, F, B>> = stable_elements_v<V>;
 
 /// A match view walks its inner view and hands on what the predicate accepts, testing each
-/// element once, as its protocol walk does.
+/// element once, as its protocol walk does. A filter view walks the same way with a test of
+/// its own, which is why the walks take the test as a parameter.
 template <class V, class F, bool B>
 struct walker<match_view<V, F, B>> : protocol_walker<match_view<V, F, B>> {
     using view_type = match_view<V, F, B>;
-    template <class Limit, class Sink>
-    RILL_ALWAYS_INLINE static void walk(view_type& v, Limit limit, Sink&& sink) {
-        walker<V>::walk(v.view, no_limit{}, [&](auto&& e) RILL_ALWAYS_INLINE {
-            if (!v.accepts(e))
+
+    /// The sink of the inner walk: tests each element, hands on the accepted ones.
+    template <class Test, class Limit, class Sink>
+    RILL_ALWAYS_INLINE static auto accepted(Test& test, Limit& limit, Sink& sink) {
+        return [&](auto&& e) RILL_ALWAYS_INLINE {
+            if (!test(e))
                 return true;
             return sink(static_cast<decltype(e)&&>(e)) && limit.spend();
-        });
+        };
+    }
+    template <class Test, class Limit, class Sink>
+    RILL_ALWAYS_INLINE static void walk_testing(V& inner, Test test, Limit limit, Sink& sink) {
+        walker<V>::walk(inner, no_limit{}, accepted(test, limit, sink));
+    }
+    template <class Test, class Limit, class Sink>
+    RILL_ALWAYS_INLINE static void walk_back_testing(V& inner, Test test, Limit limit, Sink& sink) {
+        walker<V>::walk_back(inner, no_limit{}, accepted(test, limit, sink));
+    }
+
+    template <class Limit, class Sink>
+    RILL_ALWAYS_INLINE static void walk(view_type& v, Limit limit, Sink&& sink) {
+        walk_testing(v.view, tester(v), limit, sink);
     }
     template <class Limit, class Sink>
     RILL_ALWAYS_INLINE static void walk_back(view_type& v, Limit limit, Sink&& sink) {
-        walker<V>::walk_back(v.view, no_limit{}, [&](auto&& e) RILL_ALWAYS_INLINE {
-            if (!v.accepts(e))
-                return true;
-            return sink(static_cast<decltype(e)&&>(e)) && limit.spend();
-        });
+        walk_back_testing(v.view, tester(v), limit, sink);
     }
+    // From an element accepted already: hand it on, then walk on testing the rest.
     template <class Limit, class Sink>
-    RILL_ALWAYS_INLINE static void walk_on(view_type& v, Limit limit, Sink&& sink) {
-        // The element the view is on has been accepted already.
+    static void walk_on(view_type& v, Limit limit, Sink&& sink) {
         if (!sink(v.view.current()) || !limit.spend() || !v.view.next())
             return;
-        walker<V>::walk_on(v.view, no_limit{}, [&](auto&& e) RILL_ALWAYS_INLINE {
-            if (!v.accepts(e))
-                return true;
-            return sink(static_cast<decltype(e)&&>(e)) && limit.spend();
-        });
+        auto test = tester(v);
+        walker<V>::walk_on(v.view, no_limit{}, accepted(test, limit, sink));
     }
     template <class Limit, class Sink>
-    RILL_ALWAYS_INLINE static void walk_back_on(view_type& v, Limit limit, Sink&& sink) {
+    static void walk_back_on(view_type& v, Limit limit, Sink&& sink) {
         if (!sink(v.view.current()) || !limit.spend() || !backward_previous(v.view))
             return;
-        walker<V>::walk_back_on(v.view, no_limit{}, [&](auto&& e) RILL_ALWAYS_INLINE {
-            if (!v.accepts(e))
-                return true;
-            return sink(static_cast<decltype(e)&&>(e)) && limit.spend();
-        });
+        auto test = tester(v);
+        walker<V>::walk_back_on(v.view, no_limit{}, accepted(test, limit, sink));
+    }
+    template <class W = V, std::enable_if_t<has_same_position_v<W>, bool> = true>
+    static bool same_position(view_type const& a, view_type const& b) {
+        return walker<W>::same_position(a.view, b.view);
+    }
+
+private:
+    RILL_ALWAYS_INLINE static auto tester(view_type& v) {
+        return [&v](auto&& e) RILL_ALWAYS_INLINE { return v.accepts(e); };
     }
 };
 

@@ -141,6 +141,14 @@ struct walker<range_view<T>> : protocol_walker<range_view<T>> {
         view.edge_ = view_type::in_front;
         return n - behind;
     }
+    static bool same_position(view_type const& a, view_type const& b) {
+        return a.value_ == b.value_;
+    }
+    static std::uint64_t size(view_type const& view) {
+        if (view.end_ < view.start_)
+            return 0;
+        return saturated_sum(distance(view.start_, view.end_), 1);
+    }
 };
 
 } // namespace detail

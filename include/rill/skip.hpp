@@ -1,7 +1,8 @@
 // The skip adaptor: a view without its first n elements, `v | skip(n)`.
 //
-// A skip view walks forwards only (reverse before skipping to drop from the end instead), and
-// it spends its count while dropping: walk copies of it, as the sinks do.
+// A skip view walks forwards only (reverse before skipping to drop from the end instead). Its
+// first() drops the first n elements each time, in one jump wherever stepping the inner view
+// has no visible effect.
 #ifndef RILL_SKIP_HPP
 #define RILL_SKIP_HPP
 
@@ -32,7 +33,7 @@ public:
     /// Skips the first n elements of a copy of v.
     explicit skip_view(V const& v, std::uint64_t n) : view(v), count(n) {}
 
-    RILL_ALWAYS_INLINE bool first() {
+    bool first() {
         if (!view.first())
             return false;
         return nextValid();
@@ -41,11 +42,9 @@ public:
     RILL_ALWAYS_INLINE bool next() { return view.next(); }
 
 private:
-    // Drops what is left of the count; false if the inner view ends first.
-    RILL_ALWAYS_INLINE bool nextValid() {
-        count = detail::walker<V>::advance(view, count);
-        return count == 0;
-    }
+    // Drops the count's elements; false if the inner view ends first. The count stays as it is,
+    // so a second walk of the same view drops them again.
+    RILL_ALWAYS_INLINE bool nextValid() { return detail::walker<V>::advance(view, count) == 0; }
 };
 
 namespace detail {
@@ -63,6 +62,15 @@ struct walker<skip_view<V, B>> : protocol_walker<skip_view<V, B>> {
     }
     RILL_ALWAYS_INLINE static std::uint64_t advance(view_type& v, std::uint64_t n) {
         return walker<V>::advance(v.view, n);
+    }
+    template <class W = V, std::enable_if_t<has_same_position_v<W>, bool> = true>
+    static bool same_position(view_type const& a, view_type const& b) {
+        return walker<W>::same_position(a.view, b.view);
+    }
+    template <class W = V, std::enable_if_t<has_known_size_v<W>, bool> = true>
+    static std::uint64_t size(view_type const& v) {
+        std::uint64_t const inner = walker<W>::size(v.view);
+        return inner > v.count ? inner - v.count : 0;
     }
 };
 

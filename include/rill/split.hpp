@@ -64,7 +64,7 @@ inline std::size_t count_of(std::string_view text, char c) {
         std::memcpy(&word, text.data() + i, 8);
         std::uint64_t const x = word ^ pattern;                       // zero bytes where c is
         std::uint64_t const zero = ~(((x & low7) + low7) | x | low7); // their high bits alone
-        count += static_cast<std::size_t>(((zero >> 7) * ones) >> 56);
+        count += ((zero >> 7) * ones) >> 56; // one in the high bit of each byte where c is
     }
     for (; i != text.size(); ++i)
         count += text[i] == c;
@@ -113,6 +113,13 @@ operator|(V const& view, split const& s) {
             text = view | join("");
         return container_copy_view(detail::cut(text, s.separators, &text));
     }
+}
+
+/// A temporary text is cut where it lies, and becomes the one piece itself when it holds no
+/// separator, so that its characters are never copied twice.
+inline container_wrapper_view<std::vector<std::string>, std::vector<std::string>, true>
+operator|(std::string&& text, split const& s) {
+    return container_copy_view(detail::cut(text, s.separators, &text));
 }
 
 #endif // RILL_SPLIT_HPP

@@ -74,7 +74,7 @@ public:
         place_ = place::past_inner;
         return false;
     }
-    RILL_ALWAYS_INLINE bool last() {
+    bool last() {
         if (count == 0 || !view.first())
             return false;
         std::uint64_t const missing = detail::walker<V>::advance(view, count - 1);
@@ -93,24 +93,54 @@ public:
         }
         return false;
     }
-    RILL_ALWAYS_INLINE bool previous() {
+    bool previous() {
         if (place_ == place::past_count) {
             place_ = place::on;
             return true;
         }
-        if (place_ == place::past_inner) {
-            place_ = place::on;
-            --index;
-            return detail::backward_previous(view);
-        }
-        if (place_ != place::on)
+        if (place_ != place::on && place_ != place::past_inner)
             return false;
-        if (index == 0) {
+        if (place_ == place::on && index == 0) {
             place_ = place::in_front;
             return false;
         }
+        place_ = place::on;
         --index;
         return detail::backward_previous(view);
+    }
+
+private:
+    // n calls of next() at once, from the element the take is on: the inner view jumps, bounded
+    // by the count, and the take lands where those calls would leave it.
+    std::uint64_t advance(std::uint64_t n) {
+        if (place_ != place::on)
+            return detail::protocol_walker<take_view>::advance(*this, n);
+        std::uint64_t const room = count - 1 - index; // elements ahead within the count
+        std::uint64_t const steps = n < room ? n : room;
+        std::uint64_t const missing = detail::walker<V>::advance(view, steps);
+        if (missing != 0) {
+            // The inner view ended first: its failed step still counted one more element.
+            index += steps - missing + 1;
+            place_ = place::past_inner;
+            return missing + (n - steps);
+        }
+        index += steps;
+        if (n == steps)
+            return 0;
+        place_ = place::past_count;
+        return n - steps;
+    }
+    // n calls of previous() at once.
+    std::uint64_t retreat(std::uint64_t n) {
+        if (place_ != place::on)
+            return detail::protocol_walker<take_view>::retreat(*this, n);
+        std::uint64_t const steps = n < index ? n : index;
+        detail::walker<V>::retreat(view, steps);
+        index -= steps;
+        if (n == steps)
+            return 0;
+        place_ = place::in_front;
+        return n - steps;
     }
 };
 
@@ -135,6 +165,16 @@ struct walker<take_view<V, B>> : protocol_walker<take_view<V, B>> {
     template <class Limit, class Sink>
     RILL_ALWAYS_INLINE static void walk_back_on(view_type& v, Limit limit, Sink&& sink) {
         walker<V>::walk_back_on(v.view, tighter(limit, v.index + 1), sink);
+    }
+    static std::uint64_t advance(view_type& v, std::uint64_t n) { return v.advance(n); }
+    static std::uint64_t retreat(view_type& v, std::uint64_t n) { return v.retreat(n); }
+    static bool same_position(view_type const& a, view_type const& b) {
+        return a.index == b.index;
+    }
+    template <class W = V, std::enable_if_t<has_known_size_v<W>, bool> = true>
+    static std::uint64_t size(view_type const& v) {
+        std::uint64_t const inner = walker<W>::size(v.view);
+        return inner < v.count ? inner : v.count;
     }
 };
 

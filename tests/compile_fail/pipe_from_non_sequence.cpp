@@ -1,4 +1,4 @@
-// expect: the left side of | must be a view, a standard container or a built-in array
+// expect: the left side of | must be a view, a sequence with begin() and end()
 #include <rill/print.hpp>
 
 struct not_a_sequence {};
