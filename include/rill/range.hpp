@@ -185,8 +185,9 @@ class stepped_range_view : public detail::iterable<stepped_range_view<T>> {
 public:
     using element_type = T;
 
-    /// The values from start towards end by a step of the given magnitude, counting down if
-    /// down; nothing to rely on until first() or last().
+    /// The values from start towards end by a step of the given magnitude, which must not be
+    /// zero (range(a, b, step) checks it), counting down if down; nothing to rely on until
+    /// first() or last().
     stepped_range_view(T start, T end, std::uint64_t magnitude, bool down)
         : value_(start), start_(start), end_(start), delta_(0), magnitude_(magnitude),
           edge_(in_front), down_(down), empty_(down ? start < end : start > end) {
