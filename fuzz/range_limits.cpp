@@ -1,15 +1,18 @@
-// Fuzz target: range(a, b) with bounds near the limits of each integer type, compared with a
-// model computed in a 128-bit type. UndefinedBehaviorSanitizer reports any signed overflow in the
-// view itself; the model catches unsigned wrap-around, which is not undefined but just as wrong.
+// Fuzz target: range(a, b) and range(a, b, step) with bounds near the limits of each integer type
+// and steps of every size, compared with a model computed in a 128-bit type.
+// UndefinedBehaviorSanitizer reports any signed overflow in the view itself; the model catches
+// unsigned wrap-around, which is not undefined but just as wrong.
 //
 // Input layout (missing bytes read as zero):
 //   byte 0        the bound type, byte % 9: signed char, unsigned char, short, unsigned short,
-//                 int, unsigned, long, long long, unsigned long long
+//                 int, unsigned, long, long long, unsigned long long; and the step of the
+//                 stepped range, byte / 9 (see step_of): 0 is a step of 1
 //   byte 1, 2     bound a: an anchor (byte 1 % 7, see anchor) plus a signed offset (byte 2)
 //   byte 3, 4     bound b, the same way
 //   byte 5        the counts of the take and last checks, byte % 24 and byte / 24 % 24
 //   byte 6        the count of the skip checks (see skip_count)
 //   the rest      a walk: one protocol step per byte, checked against the model position
+// Every check runs on range(a, b) and again on range(a, b, step).
 #include <rill.hpp>
 
 #include "reader.hpp"
@@ -98,32 +101,96 @@ T bound(std::uint8_t selector, std::uint8_t offset) {
     return static_cast<T>(value);
 }
 
-/// The range under test and its model: the elements a, a + 1, ..., b as 128-bit values.
+/// One of the step magnitudes, for T: small ones, and ones around half and all of its span.
 template <class T>
+wide step_magnitude(std::uint8_t selector) {
+    wide const span = wide(std::numeric_limits<T>::max()) - wide(std::numeric_limits<T>::min());
+    switch (selector % 15) {
+    case 0:
+        return 1;
+    case 1:
+        return 2;
+    case 2:
+        return 3;
+    case 3:
+        return 7;
+    case 4:
+        return 100;
+    case 5:
+        return span / 4;
+    case 6:
+        return span / 2;
+    case 7:
+        return span / 2 + 1;
+    case 8:
+        return span / 2 + 2;
+    case 9:
+        return span / 3;
+    case 10:
+        return span - 1;
+    case 11:
+        return span;
+    case 12:
+        return span + 1; // beyond the span: one element at most
+    case 13:
+        return wide(1) << 63;
+    default:
+        return ~std::uint64_t(0);
+    }
+}
+
+/// The step of the stepped range: selector / 2 picks a magnitude, odd selectors count down. A
+/// step counting down is a long long, so its magnitude is at most 2^63; one counting up is an
+/// unsigned long long, at most 2^64 - 1; larger magnitudes are cut down to these.
+template <class T>
+wide step_of(std::uint8_t selector) {
+    wide const magnitude = step_magnitude<T>(std::uint8_t(selector / 2));
+    wide const up_limit = ~std::uint64_t(0);
+    wide const down_limit = wide(1) << 63;
+    return selector % 2 == 0 ? std::min(magnitude, up_limit) : -std::min(magnitude, down_limit);
+}
+
+/// The range under test and its model: the elements a, a + step, ... towards b, as 128-bit
+/// values; range(a, b) when not Stepped, whose step is 1.
+template <class T, bool Stepped>
 struct subject {
     T a;
     T b;
-    wide length() const { return b >= a ? wide(b) - wide(a) + 1 : 0; }
-    wide at(wide index) const { return wide(a) + index; }
+    wide step;
+    wide length() const {
+        if (step > 0)
+            return b >= a ? (wide(b) - wide(a)) / step + 1 : 0;
+        return a >= b ? (wide(a) - wide(b)) / -step + 1 : 0;
+    }
+    wide at(wide index) const { return wide(a) + index * step; }
+    auto view() const {
+        if constexpr (!Stepped)
+            return range(a, b);
+        else if (step < 0)
+            return range(a, b, static_cast<long long>(step));
+        else
+            return range(a, b, static_cast<unsigned long long>(step));
+    }
 };
 
-template <class T>
-[[noreturn]] void fail(subject<T> const& s, char const* what, std::string const& expected,
+template <class T, bool Stepped>
+[[noreturn]] void fail(subject<T, Stepped> const& s, char const* what, std::string const& expected,
                        std::string const& actual) {
-    std::fprintf(stderr, "range_limits: range<%s>(%s, %s), %s\n  expected: %s\n  actual:   %s\n",
-                 type_name<T>(), text_of(s.a).c_str(), text_of(s.b).c_str(), what, expected.c_str(),
-                 actual.c_str());
+    std::string const step = Stepped ? ", " + text_of(s.step) : "";
+    std::fprintf(stderr, "range_limits: range<%s>(%s, %s%s), %s\n  expected: %s\n  actual:   %s\n",
+                 type_name<T>(), text_of(s.a).c_str(), text_of(s.b).c_str(), step.c_str(), what,
+                 expected.c_str(), actual.c_str());
     std::abort();
 }
 
-template <class T>
-void expect(subject<T> const& s, char const* what, bool expected, bool actual) {
+template <class T, bool Stepped>
+void expect(subject<T, Stepped> const& s, char const* what, bool expected, bool actual) {
     if (expected != actual)
         fail(s, what, expected ? "true" : "false", actual ? "true" : "false");
 }
 
-template <class T>
-void expect_value(subject<T> const& s, char const* what, wide expected, T actual) {
+template <class T, bool Stepped>
+void expect_value(subject<T, Stepped> const& s, char const* what, wide expected, T actual) {
     if (expected != wide(actual))
         fail(s, what, text_of(expected), text_of(actual));
 }
@@ -131,10 +198,16 @@ void expect_value(subject<T> const& s, char const* what, wide expected, T actual
 /// How far the full walks go before they only check that the elements are right so far.
 constexpr wide walk_limit = 300;
 
-template <class T>
-void check_walks(subject<T> const& s) {
+template <class T, bool Stepped>
+void check_walks(subject<T, Stepped> const& s) {
     wide const n = s.length();
-    auto view = range(s.a, s.b);
+    auto view = s.view();
+    if constexpr (Stepped) {
+        wide const size = detail::walker<decltype(view)>::size(view);
+        wide const saturated = n > wide(~std::uint64_t(0)) ? wide(~std::uint64_t(0)) : n;
+        if (size != saturated)
+            fail(s, "size()", text_of(saturated), text_of(size));
+    }
 
     // Forwards from first(): a, a + 1, ..., ending right after b.
     bool on = view.first();
@@ -195,13 +268,13 @@ void check_walks(subject<T> const& s) {
 }
 
 /// A walk chosen by the input, checked step by step against the model position.
-template <class T>
-void check_steps(subject<T> const& s, std::vector<std::uint8_t> const& steps) {
+template <class T, bool Stepped>
+void check_steps(subject<T, Stepped> const& s, std::vector<std::uint8_t> const& steps) {
     enum class where { unset, in_front, on, past_end };
     wide const n = s.length();
     where state = where::unset;
     wide index = 0;
-    auto view = range(s.a, s.b);
+    auto view = s.view();
     auto expect_current = [&](char const* what) {
         if (state == where::on)
             expect_value(s, what, s.at(index), view.current());
@@ -241,6 +314,18 @@ void check_steps(subject<T> const& s, std::vector<std::uint8_t> const& steps) {
             auto const copy = view;
             view = copy;
             expect_current("current() of a copy in a walk");
+            if constexpr (Stepped) {
+                if (state == where::on) {
+                    using walk = detail::walker<decltype(view)>;
+                    expect(s, "same_position() of a copy", true, walk::same_position(view, copy));
+                    auto moved = copy;
+                    bool const stepped =
+                        index + 1 < n ? moved.next() : index > 0 && moved.previous();
+                    if (stepped)
+                        expect(s, "same_position() after a step", false,
+                               walk::same_position(view, moved));
+                }
+            }
             break;
         }
         }
@@ -283,8 +368,8 @@ std::string joined(std::vector<wide> const& v) {
 }
 
 /// Elements index, index + 1, ... of the model, at most count of them, and none past the end.
-template <class T>
-std::vector<wide> model_slice(subject<T> const& s, wide index, wide count) {
+template <class T, bool Stepped>
+std::vector<wide> model_slice(subject<T, Stepped> const& s, wide index, wide count) {
     std::vector<wide> out;
     for (wide i = index; i < s.length() && i < index + count; ++i)
         out.push_back(s.at(i));
@@ -293,8 +378,8 @@ std::vector<wide> model_slice(subject<T> const& s, wide index, wide count) {
 
 /// Checks one adaptor pipeline over the range three ways: walked with first/next, through join
 /// and through for_each; count bounds the protocol walk, which would be longer only if wrong.
-template <class T, class V>
-void check_pipeline(subject<T> const& s, char const* what, V const& view,
+template <class T, bool Stepped, class V>
+void check_pipeline(subject<T, Stepped> const& s, char const* what, V const& view,
                     std::vector<wide> const& expected) {
     std::vector<wide> walked;
     V walk(view);
@@ -313,14 +398,14 @@ void check_pipeline(subject<T> const& s, char const* what, V const& view,
 
 /// take, last and skip over the range: slices at either end and after a jump, which the sinks
 /// walk with counted loops and the jumps make in one step.
-template <class T>
-void check_adaptors(subject<T> const& s, std::uint8_t counts, std::uint8_t skip_byte) {
+template <class T, bool Stepped>
+void check_adaptors(subject<T, Stepped> const& s, std::uint8_t counts, std::uint8_t skip_byte) {
     wide const n = s.length();
     std::uint64_t const j = counts % 24;
     std::uint64_t const back = counts / 24 % 24;
     std::uint64_t const k = skip_count(skip_byte, n);
     wide const skipped = wide(k);
-    auto const r = range(s.a, s.b);
+    auto const r = s.view();
 
     check_pipeline(s, "range | take", r | take(j), model_slice(s, 0, j));
     check_pipeline(s, "range | last", r | last(back),
@@ -333,13 +418,21 @@ void check_adaptors(subject<T> const& s, std::uint8_t counts, std::uint8_t skip_
     check_pipeline(s, "range | reverse | skip | take", r | reverse | skip(k) | take(j), from_back);
 }
 
-template <class T>
-void check_type(std::uint8_t const (&bounds)[4], std::uint8_t counts, std::uint8_t skip_byte,
-                std::vector<std::uint8_t> const& steps) {
-    subject<T> const s{bound<T>(bounds[0], bounds[1]), bound<T>(bounds[2], bounds[3])};
+template <class T, bool Stepped>
+void check_subject(subject<T, Stepped> const& s, std::uint8_t counts, std::uint8_t skip_byte,
+                   std::vector<std::uint8_t> const& steps) {
     check_walks(s);
     check_steps(s, steps);
     check_adaptors(s, counts, skip_byte);
+}
+
+template <class T>
+void check_type(std::uint8_t step_selector, std::uint8_t const (&bounds)[4], std::uint8_t counts,
+                std::uint8_t skip_byte, std::vector<std::uint8_t> const& steps) {
+    T const a = bound<T>(bounds[0], bounds[1]);
+    T const b = bound<T>(bounds[2], bounds[3]);
+    check_subject(subject<T, false>{a, b, 1}, counts, skip_byte, steps);
+    check_subject(subject<T, true>{a, b, step_of<T>(step_selector)}, counts, skip_byte, steps);
 }
 
 } // namespace
@@ -356,31 +449,31 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
 
     switch (type % 9) {
     case 0:
-        check_type<signed char>(bounds, counts, skip_byte, steps);
+        check_type<signed char>(type / 9, bounds, counts, skip_byte, steps);
         break;
     case 1:
-        check_type<unsigned char>(bounds, counts, skip_byte, steps);
+        check_type<unsigned char>(type / 9, bounds, counts, skip_byte, steps);
         break;
     case 2:
-        check_type<short>(bounds, counts, skip_byte, steps);
+        check_type<short>(type / 9, bounds, counts, skip_byte, steps);
         break;
     case 3:
-        check_type<unsigned short>(bounds, counts, skip_byte, steps);
+        check_type<unsigned short>(type / 9, bounds, counts, skip_byte, steps);
         break;
     case 4:
-        check_type<int>(bounds, counts, skip_byte, steps);
+        check_type<int>(type / 9, bounds, counts, skip_byte, steps);
         break;
     case 5:
-        check_type<unsigned>(bounds, counts, skip_byte, steps);
+        check_type<unsigned>(type / 9, bounds, counts, skip_byte, steps);
         break;
     case 6:
-        check_type<long>(bounds, counts, skip_byte, steps);
+        check_type<long>(type / 9, bounds, counts, skip_byte, steps);
         break;
     case 7:
-        check_type<long long>(bounds, counts, skip_byte, steps);
+        check_type<long long>(type / 9, bounds, counts, skip_byte, steps);
         break;
     default:
-        check_type<unsigned long long>(bounds, counts, skip_byte, steps);
+        check_type<unsigned long long>(type / 9, bounds, counts, skip_byte, steps);
         break;
     }
     return 0;

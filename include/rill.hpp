@@ -8,6 +8,7 @@
 #include <rill/filter.hpp>
 #include <rill/grep.hpp>
 #include <rill/join.hpp>
+#include <rill/lines.hpp>
 #include <rill/match.hpp>
 #include <rill/print.hpp>
 #include <rill/range.hpp>

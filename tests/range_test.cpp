@@ -1,5 +1,8 @@
 #include <rill/print.hpp>
 #include <rill/range.hpp>
+#include <rill/reverse.hpp>
+#include <rill/skip.hpp>
+#include <rill/take.hpp>
 
 #include "test_support.hpp"
 
@@ -8,7 +11,10 @@
 #include <algorithm>
 #include <climits>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
+#include <stdexcept>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -16,9 +22,9 @@ namespace {
 
 // Every value the view visits while it walks forwards past the end, back to in front of the
 // front and forwards again; capped so that a walk that never ends fails instead of hanging.
-template <class T>
-std::vector<T> forth_back_forth(range_view<T> view) {
-    std::vector<T> out;
+template <class V>
+test::element_vector<V> forth_back_forth(V view) {
+    test::element_vector<V> out;
     std::size_t const cap = 64;
     for (bool on = view.first(); on && out.size() < cap; on = view.next())
         out.push_back(view.current());
@@ -30,9 +36,9 @@ std::vector<T> forth_back_forth(range_view<T> view) {
 }
 
 // The same, starting from the other end.
-template <class T>
-std::vector<T> back_forth_back(range_view<T> view) {
-    std::vector<T> out;
+template <class V>
+test::element_vector<V> back_forth_back(V view) {
+    test::element_vector<V> out;
     std::size_t const cap = 64;
     for (bool on = view.last(); on && out.size() < cap; on = view.previous())
         out.push_back(view.current());
@@ -159,4 +165,256 @@ TEST(Range, IsASmallValueWithItsOwnPosition) {
 TEST(Range, PrintsLikeAnyView) {
     EXPECT_EQ(test::output_of([] { range(10, 15) | print; }), "10,11,12,13,14,15\n");
     EXPECT_EQ(test::output_of([] { range(6, 5) | print; }), "\n");
+}
+
+// --- range(a, b, step) ---------------------------------------------------------------------------
+
+namespace {
+
+template <class V>
+using walk_of = detail::walker<V>;
+
+// What every walk of a stepped range must agree on: the values forwards and backwards, what the
+// internal walk hands on, and the size it knows without walking.
+template <class T>
+void expect_stepped(stepped_range_view<T> const& view, std::vector<T> const& expected) {
+    EXPECT_EQ(test::forward(view), expected);
+    EXPECT_EQ(test::backward(view), reversed(expected));
+    std::vector<T> visited;
+    for_each(view, [&visited](T i) { visited.push_back(i); });
+    EXPECT_EQ(visited, expected) << "for_each";
+    std::vector<T> walked_back;
+    auto walk = view;
+    walk_of<stepped_range_view<T>>::walk_back(walk, detail::no_limit{}, [&](T i) {
+        walked_back.push_back(i);
+        return true;
+    });
+    EXPECT_EQ(walked_back, reversed(expected)) << "the internal walk backwards";
+    EXPECT_EQ(walk_of<stepped_range_view<T>>::size(view), expected.size());
+}
+
+} // namespace
+
+TEST(SteppedRange, YieldsEveryStepFromATowardsB) {
+    struct row {
+        int start, end, step;
+        std::vector<int> expected;
+    };
+    std::vector<row> const table{
+        {1, 10, 3, {1, 4, 7, 10}},
+        {1, 9, 3, {1, 4, 7}},
+        {10, 1, -3, {10, 7, 4, 1}},
+        {10, 2, -3, {10, 7, 4}},
+        {1, 5, 1, {1, 2, 3, 4, 5}},
+        {5, 1, -1, {5, 4, 3, 2, 1}},
+        {-5, 5, 5, {-5, 0, 5}},
+        {1, 10, 9, {1, 10}},
+        {1, 10, 10, {1}},
+        {1, 10, INT_MAX, {1}},
+        {5, 5, 1, {5}},
+        {5, 5, -1, {5}},
+        {5, 5, INT_MIN, {5}},
+        {1, 10, -1, {}},
+        {10, 1, 2, {}},
+        {6, 5, 1, {}},
+        {5, 6, -1, {}},
+    };
+    for (auto const& r : table) {
+        SCOPED_TRACE(testing::Message()
+                     << "range(" << r.start << ", " << r.end << ", " << r.step << ")");
+        expect_stepped(range(r.start, r.end, r.step), r.expected);
+    }
+}
+
+TEST(SteppedRange, WalksToTheLimitsOfEveryTypeWithoutOverflow) {
+    {
+        SCOPED_TRACE("int");
+        expect_stepped(range(INT_MIN, INT_MAX, INT_MAX), {INT_MIN, -1, INT_MAX - 1});
+        expect_stepped(range(INT_MAX, INT_MIN, INT_MIN), {INT_MAX, -1});
+        expect_stepped(range(INT_MIN, INT_MAX, 1ull << 32), {INT_MIN}); // wider than the span
+        expect_stepped(range(INT_MAX, INT_MIN, LLONG_MIN), {INT_MAX});
+        expect_stepped(range(INT_MIN, INT_MAX, -1), {});
+    }
+    {
+        SCOPED_TRACE("unsigned");
+        expect_stepped(range(0u, UINT_MAX, UINT_MAX), {0u, UINT_MAX});
+        expect_stepped(range(UINT_MAX, 0u, -4294967295LL), {UINT_MAX, 0u});
+        expect_stepped(range(UINT_MAX, 0u, INT_MIN), {UINT_MAX, UINT_MAX - 2147483648u});
+        expect_stepped(range(10u, 1u, -3), {10u, 7u, 4u, 1u}); // counts down with a signed step
+        expect_stepped(range(0u, 10u, 1ull << 40), {0u});
+        expect_stepped(range(1u, 10u, -1), {});
+    }
+    {
+        SCOPED_TRACE("long long");
+        expect_stepped(range(LLONG_MIN, LLONG_MAX, ~0ull), {LLONG_MIN, LLONG_MAX});
+        expect_stepped(range(LLONG_MAX, LLONG_MIN, LLONG_MIN), {LLONG_MAX, -1LL});
+        expect_stepped(range(LLONG_MIN, LLONG_MAX, LLONG_MAX), {LLONG_MIN, -1LL, LLONG_MAX - 1});
+    }
+    {
+        SCOPED_TRACE("unsigned long long");
+        expect_stepped(range(0ull, ~0ull, 1ull << 63), {0ull, 1ull << 63});
+        expect_stepped(range(~0ull, 0ull, LLONG_MIN), {~0ull, (1ull << 63) - 1});
+        expect_stepped(range(0ull, ~0ull, ~0ull), {0ull, ~0ull});
+        expect_stepped(range(~0ull - 1, ~0ull, 2), {~0ull - 1});
+        expect_stepped(range(1ull, 0ull, -2), {1ull});
+    }
+    {
+        SCOPED_TRACE("narrow types");
+        expect_stepped(range<char>('a', 'e', 2), {'a', 'c', 'e'});
+        expect_stepped(range<unsigned short>(65535, 0, -32768), {65535, 32767});
+        expect_stepped(range<signed char>(-128, 127, 127), {-128, -1, 126});
+    }
+}
+
+TYPED_TEST(RangeLimits, SteppedWalksToEitherLimitAndStepsBackOn) {
+    using T = TypeParam;
+    using limits = std::numeric_limits<T>;
+    T const max = limits::max();
+    T const min = limits::min();
+    struct row {
+        T start, end;
+        int step;
+        std::vector<T> expected;
+    };
+    std::vector<row> const table{
+        {T(max - 4), max, 2, {T(max - 4), T(max - 2), max}},
+        {T(max - 5), max, 2, {T(max - 5), T(max - 3), T(max - 1)}},
+        {min, T(min + 4), 2, {min, T(min + 2), T(min + 4)}},
+        {max, T(max - 4), -2, {max, T(max - 2), T(max - 4)}},
+        {T(min + 4), min, -2, {T(min + 4), T(min + 2), min}},
+        {T(min + 5), min, -2, {T(min + 5), T(min + 3), T(min + 1)}},
+        {max, max, -1, {max}},
+        {min, min, 1, {min}},
+        {max, min, 1, {}},
+        {min, max, -1, {}},
+    };
+    for (auto const& r : table) {
+        SCOPED_TRACE(testing::Message()
+                     << "range(" << r.start << ", " << r.end << ", " << r.step << ")");
+        auto const view = range(r.start, r.end, r.step);
+        expect_stepped(view, r.expected);
+        EXPECT_EQ(forth_back_forth(view), concat(r.expected, reversed(r.expected), r.expected))
+            << "next() past the end, previous() back onto the last element and in front of the "
+               "first, next() back onto the first";
+        EXPECT_EQ(back_forth_back(view),
+                  concat(reversed(r.expected), r.expected, reversed(r.expected)));
+    }
+}
+
+TEST(SteppedRange, StepsOffEitherEndAndBackOneElementAtATime) {
+    auto view = range(INT_MAX, INT_MIN, INT_MIN);
+    ASSERT_TRUE(view.first());
+    EXPECT_FALSE(view.previous()) << "in front of the front";
+    ASSERT_TRUE(view.next());
+    EXPECT_EQ(view.current(), INT_MAX);
+    ASSERT_TRUE(view.next());
+    EXPECT_EQ(view.current(), -1);
+    EXPECT_FALSE(view.next()) << "past the end";
+    ASSERT_TRUE(view.previous());
+    EXPECT_EQ(view.current(), -1);
+    ASSERT_TRUE(view.previous());
+    EXPECT_EQ(view.current(), INT_MAX);
+}
+
+TEST(SteppedRange, SkipAndLastJumpOverIt) {
+    struct row {
+        char const* what;
+        std::vector<long long> actual, expected;
+    };
+    auto const up = range(1LL, 100LL, 7);    // 1, 8, ..., 99: 15 values
+    auto const down = range(100LL, 1LL, -7); // 100, 93, ..., 2: 15 values
+    std::vector<row> const table{
+        {"skip", test::forward(up | skip(12)), {85, 92, 99}},
+        {"skip to the last", test::forward(up | skip(14)), {99}},
+        {"skip past the end", test::forward(up | skip(15)), {}},
+        {"skip far past the end", test::forward(up | skip(~std::uint64_t(0))), {}},
+        {"skip, take", test::forward(up | skip(2) | take(2)), {15, 22}},
+        {"last", test::forward(up | last(3)), {85, 92, 99}},
+        {"last of more than there are", test::forward(up | last(100)),
+         test::forward(range(1LL, 100LL, 7))},
+        {"reverse, skip", test::forward(up | reverse | skip(13)), {8, 1}},
+        {"counting down, skip", test::forward(down | skip(13)), {9, 2}},
+        {"counting down, last", test::forward(down | last(2)), {9, 2}},
+        {"counting down, reverse, skip, take",
+         test::forward(down | reverse | skip(1) | take(2)),
+         {9, 16}},
+        {"the whole of long long by a huge step, skip",
+         test::forward(range(LLONG_MIN, LLONG_MAX, 1ull << 62) | skip(2)),
+         {0, 1LL << 62}},
+    };
+    for (auto const& r : table)
+        EXPECT_EQ(r.actual, r.expected) << r.what;
+
+    // 2^64 values: only jumps get to the far end.
+    auto const everything = range(0ull, ~0ull, 1);
+    EXPECT_EQ(test::forward(everything | skip(~std::uint64_t(0))), std::vector{~0ull});
+    EXPECT_EQ(test::forward(everything | last(2)), (std::vector{~0ull - 1, ~0ull}));
+    EXPECT_EQ(test::forward(everything | reverse | skip(~std::uint64_t(0) - 1)),
+              (std::vector{1ull, 0ull}));
+}
+
+TEST(SteppedRange, KnowsItsSizeAndPositionWithoutWalking) {
+    using everything = walk_of<stepped_range_view<unsigned long long>>;
+    EXPECT_EQ(everything::size(range(0ull, ~0ull, 1)), ~std::uint64_t(0)) << "2^64, saturated";
+    EXPECT_EQ(everything::size(range(0ull, ~0ull, 2)), std::uint64_t(1) << 63);
+    EXPECT_EQ(everything::size(range(~0ull, 0ull, -1)), ~std::uint64_t(0));
+    EXPECT_EQ(everything::size(range(~0ull, 1ull, -1)), ~std::uint64_t(0));
+    EXPECT_EQ(everything::size(range(1ull, 0ull, 1)), 0u);
+
+    using walker = walk_of<stepped_range_view<int>>;
+    auto a = range(-9, 9, 3);
+    ASSERT_TRUE(a.first());
+    auto b = a;
+    EXPECT_TRUE(walker::same_position(a, b));
+    EXPECT_EQ(walker::advance(b, 2), 0u);
+    EXPECT_EQ(b.current(), -3);
+    EXPECT_FALSE(walker::same_position(a, b));
+    ASSERT_TRUE(a.next());
+    ASSERT_TRUE(a.next());
+    EXPECT_TRUE(walker::same_position(a, b));
+    EXPECT_EQ(walker::retreat(b, 3), 1u) << "two steps back reach the first, the third is missing";
+    EXPECT_FALSE(b.previous());
+    ASSERT_TRUE(b.next());
+    EXPECT_EQ(b.current(), -9);
+    EXPECT_EQ(walker::advance(b, 7), 1u);
+    ASSERT_TRUE(b.previous());
+    EXPECT_EQ(b.current(), 9);
+}
+
+TEST(SteppedRange, RefusesAStepOfZero) {
+    auto const message_of = [](auto make) -> std::string {
+        try {
+            make();
+        } catch (std::invalid_argument const& e) {
+            return e.what();
+        }
+        return "no exception";
+    };
+    EXPECT_EQ(message_of([] { return range(1, 10, 0); }),
+              "range(a, b, step): the step must not be zero");
+    EXPECT_THROW(range(0ull, 0ull, 0u), std::invalid_argument);
+    EXPECT_THROW(range(10u, 1u, 0LL), std::invalid_argument);
+}
+
+TEST(SteppedRange, IsASmallValueWithItsOwnPosition) {
+    static_assert(std::is_same_v<decltype(range(1, 2, 3)), stepped_range_view<int>>);
+    static_assert(std::is_same_v<decltype(range(10u, 1u, -1)), stepped_range_view<unsigned>>);
+    static_assert(std::is_same_v<decltype(range(0ull, 1ull, 1ull << 63)),
+                                 stepped_range_view<unsigned long long>>);
+    static_assert(std::is_trivially_copyable_v<stepped_range_view<long long>>);
+    static_assert(detail::has_backward_protocol_v<stepped_range_view<int>>);
+
+    auto a = range(1, 10, 3);
+    ASSERT_TRUE(a.first());
+    auto b = a;
+    ASSERT_TRUE(b.next());
+    ASSERT_TRUE(b.next());
+    EXPECT_EQ(b.current(), 7);
+    EXPECT_EQ(a.current(), 1) << "the copy walked on its own";
+}
+
+TEST(SteppedRange, PrintsLikeAnyView) {
+    EXPECT_EQ(test::output_of([] { range(1, 10, 3) | print; }), "1,4,7,10\n");
+    EXPECT_EQ(test::output_of([] { range(10, 1, -3) | reverse | print; }), "1,4,7,10\n");
+    EXPECT_EQ(test::output_of([] { range(1, 10, -3) | print; }), "\n");
 }

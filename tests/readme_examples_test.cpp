@@ -141,6 +141,39 @@ red,green,blue
 )"));
 }
 
+TEST(ReadmeTour, Lines) {
+    auto const example = [] {
+        std::istringstream in("apple\r\nfig\r\nbanana\r\n");
+        auto const fruit = lines(in, line_end::trim_cr); // reads the stream now, once
+        fruit | print;
+        fruit | reverse | take(2) | print;
+        auto const long_name = [](std::string const& s) { return s.size() > 3; };
+        std::cout << (fruit | match(long_name) | join(" and ")) << '\n';
+    };
+    EXPECT_EQ(test::output_of(example), text(R"(
+apple,fig,banana
+banana,fig
+apple and banana
+)"));
+}
+
+TEST(ReadmeTour, SteppedRange) {
+    auto const example = [] {
+        range(1, 10, 3) | print;
+        range(1, 9, 3) | print;
+        range(10, 1, -3) | print;
+        range(10u, 0u, -5) | reverse | print; // unsigned ranges count down with a signed step
+        range(0ull, ~0ull, 1ull << 62) | skip(3) | print; // no overflow at the limits
+    };
+    EXPECT_EQ(test::output_of(example), text(R"(
+1,4,7,10
+1,4,7
+10,7,4,1
+0,5,10
+13835058055282163712
+)"));
+}
+
 TEST(ReadmeTour, CallablesAndDrivers) {
     auto const example = [] {
         range(1, 3) | [](int n) { std::cout << n * 10 << ';'; };

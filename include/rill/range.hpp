@@ -159,4 +159,206 @@ range_view<T> range(T a, T b) {
     return range_view<T>(a, b);
 }
 
+#if defined(__cpp_exceptions)
+#include <stdexcept> // a step of zero
+#else
+#include <cstdio>  // a step of zero: the message
+#include <cstdlib> // a step of zero: std::abort
+#endif
+
+/// A view over a, a + step, a + 2 step, ... for as long as the values stay between a and b, b
+/// included when a step lands on it; a step pointing away from b gives an empty view. Steps go
+/// down when step is negative, so unsigned ranges count down with a signed step. Like
+/// range_view, it never steps the position value beyond the last value it reaches.
+template <class T>
+class stepped_range_view : public detail::iterable<stepped_range_view<T>> {
+    static_assert(std::is_integral_v<T> && !std::is_same_v<std::remove_cv_t<T>, bool>,
+                  "range needs bounds of an integer type other than bool; convert the bounds to "
+                  "int, long long or an unsigned type");
+
+    using unsigned_type = std::make_unsigned_t<T>;
+
+    // Where the position is, beside the position value, which stays on a bound when off it.
+    enum edge : signed char { in_front = -1, on = 0, past_end = 1 };
+
+    T value_;
+    T start_;
+    T end_;                   // the last value reached, on the lattice of start_ and the step
+    unsigned_type delta_;     // one step forwards in modular arithmetic: the step, or its negation
+    std::uint64_t magnitude_; // never zero
+    edge edge_;
+    bool down_;
+    bool empty_;
+
+public:
+    using element_type = T;
+
+    /// The values from start towards end by a step of the given magnitude, which must not be
+    /// zero (range(a, b, step) checks it), counting down if down; nothing to rely on until
+    /// first() or last().
+    stepped_range_view(T start, T end, std::uint64_t magnitude, bool down)
+        : value_(start), start_(start), end_(start), delta_(0), magnitude_(magnitude),
+          edge_(in_front), down_(down), empty_(down ? start < end : start > end) {
+        std::uint64_t const span = down ? distance(end, start) : distance(start, end);
+        if (!empty_ && magnitude <= span) {
+            delta_ = unsigned_type(down ? unsigned_type(0) - unsigned_type(magnitude)
+                                        : unsigned_type(magnitude));
+            end_ = forwards(start, span / magnitude);
+        }
+    }
+
+    RILL_ALWAYS_INLINE bool first() {
+        value_ = start_;
+        edge_ = empty_ ? past_end : on;
+        return edge_ == on;
+    }
+    RILL_ALWAYS_INLINE T const& current() { return value_; }
+    RILL_ALWAYS_INLINE bool next() {
+        if (edge_ == on && value_ != end_) {
+            value_ = T(unsigned_type(unsigned_type(value_) + delta_));
+            return true;
+        }
+        return step_on_from_edge(in_front, past_end);
+    }
+    RILL_ALWAYS_INLINE bool last() {
+        value_ = end_;
+        edge_ = empty_ ? in_front : on;
+        return edge_ == on;
+    }
+    RILL_ALWAYS_INLINE bool previous() {
+        if (edge_ == on && value_ != start_) {
+            value_ = T(unsigned_type(unsigned_type(value_) - delta_));
+            return true;
+        }
+        return step_on_from_edge(past_end, in_front);
+    }
+
+private:
+    template <class, class>
+    friend struct detail::walker;
+
+    static std::uint64_t distance(T from, T to) {
+        return unsigned_type(unsigned_type(to) - unsigned_type(from));
+    }
+    // n steps forwards or backwards from value; the caller keeps them between the bounds.
+    // Taken modulo 2^64, which narrower types then truncate: no product is promoted to int.
+    T forwards(T value, std::uint64_t n) const {
+        return T(unsigned_type(std::uint64_t(unsigned_type(value)) + n * std::uint64_t(delta_)));
+    }
+    T backwards(T value, std::uint64_t n) const {
+        return T(unsigned_type(std::uint64_t(unsigned_type(value)) - n * std::uint64_t(delta_)));
+    }
+    // How many steps lie from the value at from forwards to the value at to.
+    std::uint64_t steps(T from, T to) const {
+        return (down_ ? distance(to, from) : distance(from, to)) / magnitude_;
+    }
+
+    bool step_on_from_edge(edge behind, edge ahead) {
+        if (edge_ == behind && !empty_) {
+            edge_ = on;
+            return true;
+        }
+        edge_ = ahead;
+        return false;
+    }
+};
+
+namespace detail {
+
+/// A stepped range is walked as a counted loop, and jumps many steps at once, without ever
+/// moving the position value beyond the values it reaches.
+template <class T>
+struct walker<stepped_range_view<T>> : protocol_walker<stepped_range_view<T>> {
+    using view_type = stepped_range_view<T>;
+    using unsigned_type = std::make_unsigned_t<T>;
+
+    template <class Limit, class Sink>
+    RILL_ALWAYS_INLINE static void walk_on(view_type& view, Limit limit, Sink&& sink) {
+        unsigned_type const delta = view.delta_;
+        unsigned_type value = unsigned_type(view.value_);
+        for (std::uint64_t left = limit.ahead(view.steps(view.value_, view.end_));; --left) {
+            if (!sink(T(value)) || left == 0)
+                return;
+            value = unsigned_type(value + delta);
+        }
+    }
+    template <class Limit, class Sink>
+    RILL_ALWAYS_INLINE static void walk_back_on(view_type& view, Limit limit, Sink&& sink) {
+        unsigned_type const delta = view.delta_;
+        unsigned_type value = unsigned_type(view.value_);
+        for (std::uint64_t left = limit.ahead(view.steps(view.start_, view.value_));; --left) {
+            if (!sink(T(value)) || left == 0)
+                return;
+            value = unsigned_type(value - delta);
+        }
+    }
+    RILL_ALWAYS_INLINE static std::uint64_t advance(view_type& view, std::uint64_t n) {
+        std::uint64_t const ahead = view.steps(view.value_, view.end_);
+        if (n <= ahead) {
+            view.value_ = view.forwards(view.value_, n);
+            return 0;
+        }
+        view.value_ = view.end_;
+        view.edge_ = view_type::past_end;
+        return n - ahead;
+    }
+    RILL_ALWAYS_INLINE static std::uint64_t retreat(view_type& view, std::uint64_t n) {
+        std::uint64_t const behind = view.steps(view.start_, view.value_);
+        if (n <= behind) {
+            view.value_ = view.backwards(view.value_, n);
+            return 0;
+        }
+        view.value_ = view.start_;
+        view.edge_ = view_type::in_front;
+        return n - behind;
+    }
+    /// Whether two copies of one view, both on an element, are on the same one.
+    static bool same_position(view_type const& a, view_type const& b) {
+        return a.value_ == b.value_;
+    }
+    /// The number of elements, saturated at UINT64_MAX.
+    static std::uint64_t size(view_type const& view) {
+        if (view.empty_)
+            return 0;
+        std::uint64_t const steps = view.steps(view.start_, view.end_);
+        return steps == ~std::uint64_t(0) ? steps : steps + 1;
+    }
+};
+
+/// Whether a step of any integer type counts down.
+template <class S>
+constexpr bool counts_down(S step) {
+    if constexpr (std::is_signed_v<S>)
+        return step < 0;
+    else
+        return false;
+}
+
+/// The magnitude of a step of any integer type, as an unsigned 64-bit value.
+template <class S>
+constexpr std::uint64_t magnitude(S step) {
+    return counts_down(step) ? std::uint64_t(0) - std::uint64_t(step) : std::uint64_t(step);
+}
+
+} // namespace detail
+
+/// The integers from a towards b by step, b included when a step lands on it, counting down
+/// for a negative step: `range(10, 1, -3)` yields 10, 7, 4, 1. A step of 0 throws
+/// std::invalid_argument (aborts when built without exceptions).
+template <class T, class S>
+stepped_range_view<T> range(T a, T b, S step) {
+    static_assert(std::is_integral_v<S> && !std::is_same_v<std::remove_cv_t<S>, bool>,
+                  "range needs a step of an integer type other than bool; write the step as an "
+                  "int or long long, negative to count down");
+    if (step == 0) {
+#if defined(__cpp_exceptions)
+        throw std::invalid_argument("range(a, b, step): the step must not be zero");
+#else
+        std::fputs("range(a, b, step): the step must not be zero\n", stderr);
+        std::abort();
+#endif
+    }
+    return stepped_range_view<T>(a, b, detail::magnitude(step), detail::counts_down(step));
+}
+
 #endif // RILL_RANGE_HPP

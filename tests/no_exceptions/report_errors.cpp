@@ -1,0 +1,28 @@
+// Built with -fno-exceptions: the sources that throw on an error abort with a message instead,
+// and work as usual otherwise. The argument names the error to make; without one, nothing fails.
+#include <rill/lines.hpp>
+#include <rill/range.hpp>
+
+#include <cstdio>
+#include <istream>
+#include <string>
+
+int main(int argc, char** argv) {
+    std::string const error = argc > 1 ? argv[1] : "";
+    if (error == "bad_stream") {
+        std::istream in(nullptr);
+        lines(in);
+    } else if (error == "zero_step") {
+        range(1, 2, 0);
+    } else {
+        std::size_t count = 0;
+        for_each(range(10u, 1u, -3), [&count](unsigned) { ++count; });
+        if (count != 4) {
+            std::fputs("range(10u, 1u, -3) did not yield four values\n", stderr);
+            return 1;
+        }
+        return 0;
+    }
+    std::fputs("the error was not reported\n", stderr);
+    return 1;
+}
