@@ -366,7 +366,13 @@ class container_wrapper_view : public detail::iterable<container_wrapper_view<S,
 public:
     using element_type = detail::sequence_value_t<access>;
 
-    explicit container_wrapper_view(S c) : container_(std::forward<S>(c)) {}
+    /// Refers to c (a reference view) or takes it over (an owning view). Only a C itself is
+    /// taken: converting something else to C (a view to a std::span) could copy a view into one.
+    template <class T,
+              std::enable_if_t<std::is_same_v<detail::remove_cvref_t<T>, C> &&
+                                   (!std::is_reference_v<S> || std::is_lvalue_reference_v<T>),
+                               bool> = true>
+    explicit container_wrapper_view(T&& c) : container_(static_cast<T&&>(c)) {}
 
     RILL_ALWAYS_INLINE bool first() { return position_.first(container_.get()); }
     RILL_ALWAYS_INLINE typename position::reference current() { return position_.current(); }
