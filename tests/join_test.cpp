@@ -5,6 +5,8 @@
 
 #include <array>
 #include <climits>
+#include <cstdlib>
+#include <new>
 #include <sstream>
 #include <string>
 #include <type_traits>
@@ -74,6 +76,19 @@ TEST(Join, LeavesAStringOnTheLeftUnchanged) {
     });
 }
 
+TEST(Join, ReadsAnArrayOfCharactersNoFurtherThanItsEnd) {
+    char const unterminated[] = {'p', 'q'};
+    char const zero_inside[] = {'a', '\0', 'b'};
+    char const just_zero[] = {'\0'};
+    char changeable[] = {'x', 'y'};
+    expect_rows({
+        {"an array without a terminating zero is read to its end", unterminated | join("+"), "pq"},
+        {"an array is read to its first zero", zero_inside | join("+"), "a"},
+        {"an array of one zero", just_zero | join("+"), ""},
+        {"an array that may change is a sequence of characters", changeable | join("+"), "x+y"},
+    });
+}
+
 namespace {
 
 /// What a fresh stream writes for the elements of v with "," between them.
@@ -110,4 +125,52 @@ TEST(Join, WritesEachElementAsAStreamWould) {
 TEST(Join, StopsAtANullCStringAsAFailedStreamDoes) {
     std::vector<char const*> const words{"a", nullptr, "b"};
     EXPECT_EQ(words | join(","), "a,") << "nothing is written from the null pointer on";
+}
+
+// --- a stream that runs out of memory -------------------------------------------------------------
+
+namespace {
+
+/// Fails the allocation with this number (counting from 1 once armed); 0 never fails.
+std::size_t fail_at = 0;
+std::size_t allocations = 0;
+
+} // namespace
+
+void* operator new(std::size_t size) {
+    if (fail_at != 0 && ++allocations == fail_at)
+        throw std::bad_alloc();
+    if (void* p = std::malloc(size != 0 ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+TEST(Join, AnAllocationThatFailsInsideTheStreamReachesTheCaller) {
+    // Doubles are written through a std::stringstream.
+    std::vector<double> const values{0.5, 1.25, 3.0, 1e300};
+    std::string const whole = values | join(" ; ");
+    ASSERT_EQ(whole, "0.5 ; 1.25 ; 3 ; 1e+300");
+    for (std::size_t k = 1;; ++k) {
+        allocations = 0;
+        fail_at = k;
+        bool threw = false;
+        std::string text;
+        try {
+            text = values | join(" ; ");
+        } catch (std::bad_alloc const&) {
+            threw = true;
+        }
+        fail_at = 0;
+        if (threw)
+            continue;
+        EXPECT_EQ(text, whole) << "with allocation " << k << " failing, a whole text or none";
+        if (allocations < k)
+            break; // the k-th allocation never came: every one has failed once
+    }
 }

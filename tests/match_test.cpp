@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstring>
+#include <stdexcept>
 #include <type_traits>
 #include <vector>
 
@@ -115,4 +116,47 @@ TEST(Match, PrintsWords) {
     std::array<char const*, 5> const words{"one", "two", "three", "four", "five"};
     auto has_o = [](char const* word) { return std::strchr(word, 'o') != nullptr; };
     EXPECT_EQ(test::output_of([&] { words | match(has_o) | print; }), "one,two,four\n");
+}
+
+namespace {
+
+/// Copies that throw on demand; Noexcept_move says whether moving may throw too.
+bool copies_throw = false;
+template <bool Noexcept_move>
+struct fragile {
+    int divisor;
+    explicit fragile(int d) : divisor(d) {}
+    fragile(fragile const& other) : divisor(other.divisor) {
+        if (copies_throw)
+            throw std::runtime_error("copy");
+    }
+    fragile(fragile&& other) noexcept(Noexcept_move) : divisor(other.divisor) {}
+    fragile& operator=(fragile const&) = delete;
+};
+
+/// A predicate with captures: it can be copied, not assigned.
+template <bool Noexcept_move>
+auto multiple_of(int divisor) {
+    return [f = fragile<Noexcept_move>(divisor)](int x) { return x % f.divisor == 0; };
+}
+
+template <bool Noexcept_move>
+void expect_assignment_keeps_the_old_view_when_the_copy_throws() {
+    int_vector const v{1, 2, 3, 4, 5, 6};
+    auto const by_two = v | match(multiple_of<Noexcept_move>(2));
+    auto by_three = v | match(multiple_of<Noexcept_move>(3));
+    copies_throw = true;
+    EXPECT_THROW(by_three = by_two, std::runtime_error);
+    copies_throw = false;
+    EXPECT_EQ(test::forward(by_three), (int_vector{3, 6})) << "still walkable, with its old value";
+    by_three = by_two;
+    EXPECT_EQ(test::forward(by_three), (int_vector{2, 4, 6}));
+}
+
+} // namespace
+
+TEST(Match, AssignmentFromAViewWhosePredicateCopyThrowsChangesNothing) {
+    static_assert(!std::is_copy_assignable_v<decltype(multiple_of<true>(2))>);
+    expect_assignment_keeps_the_old_view_when_the_copy_throws<true>();
+    expect_assignment_keeps_the_old_view_when_the_copy_throws<false>();
 }

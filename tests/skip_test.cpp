@@ -1,6 +1,10 @@
 #include <rill/container.hpp>
 #include <rill/print.hpp>
+#include <rill/range.hpp>
+#include <rill/reverse.hpp>
 #include <rill/skip.hpp>
+#include <rill/take.hpp>
+#include <rill/transform.hpp>
 
 #include "test_support.hpp"
 
@@ -69,4 +73,34 @@ TEST(Skip, OwnsATemporaryContainer) {
 TEST(Skip, PrintsWords) {
     std::array<char const*, 5> const words{"one", "two", "three", "four", "five"};
     EXPECT_EQ(test::output_of([&] { words | skip(2) | print; }), "three,four,five\n");
+}
+
+TEST(Skip, JumpsThroughEveryLayerWhoseStepsCannotBeSeen) {
+    // Stepping one element at a time, each of these would take centuries.
+    constexpr auto all = std::numeric_limits<std::uint64_t>::max();
+    using values = std::vector<std::uint64_t>;
+    auto const numbers = range(std::uint64_t(0), all);
+    struct {
+        char const* what;
+        values walked;
+        values expected;
+    } const cases[] = {
+        {"take | skip", test::forward(numbers | take(all) | skip(all - 5)),
+         {all - 5, all - 4, all - 3, all - 2, all - 1}},
+        {"last | skip", test::forward(numbers | last(all) | skip(all - 2)), {all - 1, all}},
+        {"reverse | skip", test::forward(numbers | reverse | skip(all - 1)), {1, 0}},
+        {"take | reverse | skip", test::forward(numbers | take(all) | reverse | skip(all - 2)),
+         {1, 0}},
+        {"transform | skip",
+         test::forward(numbers | transform([](std::uint64_t x) { return x / 2; }) | skip(all)),
+         {all / 2}},
+        {"skip | skip", test::forward(numbers | skip(all - 3) | skip(2)), {all - 1, all}},
+        {"take | skip past the count", test::forward(numbers | take(10) | skip(all)), {}},
+    };
+    for (auto const& c : cases)
+        EXPECT_EQ(c.walked, c.expected) << c.what;
+
+    std::uint64_t sum = 0;
+    for_each(numbers | take(all) | skip(all - 3), [&](std::uint64_t x) { sum += x - (all - 10); });
+    EXPECT_EQ(sum, 7u + 8u + 9u) << "for_each walks the same jump";
 }

@@ -151,3 +151,23 @@ TEST(Split, CountsSeparatorsOfEveryByteValueInLongTexts) {
         }
     }
 }
+
+TEST(Split, ReadsAnArrayOfCharactersNoFurtherThanItsEnd) {
+    char const unterminated[] = {'a', ',', 'b'};
+    auto const pieces = unterminated | split(",");
+    EXPECT_EQ(test::forward(pieces), (std::vector<std::string>{"a", "b"}));
+}
+
+TEST(Split, ATemporaryTextWithoutSeparatorBecomesThePieceItself) {
+    std::string text(1000, 'x');
+    char const* const characters = text.data();
+    auto const pieces = std::move(text) | split(",");
+    auto walk = pieces;
+    ASSERT_TRUE(walk.first());
+    EXPECT_EQ(walk.current().data(), characters) << "moved, not copied";
+    EXPECT_EQ(walk.current().size(), 1000u);
+    EXPECT_FALSE(walk.next());
+    EXPECT_EQ(test::forward(std::string("a,b") | split(",")),
+              (std::vector<std::string>{"a", "b"}));
+    EXPECT_TRUE(test::forward(std::string() | split(",")).empty()) << "an empty text, no piece";
+}
