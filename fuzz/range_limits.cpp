@@ -10,7 +10,8 @@
 //   byte 1, 2     bound a: an anchor (byte 1 % 7, see anchor) plus a signed offset (byte 2)
 //   byte 3, 4     bound b, the same way
 //   byte 5        the counts of the take and last checks, byte % 24 and byte / 24 % 24
-//   byte 6        the count of the skip checks (see skip_count)
+//   byte 6        the count of the skip checks (see skip_count); bytes 5 and 6 together also pick
+//                 the take and last count, up to 2^64 - 1, that the skips jump through
 //   the rest      a walk: one protocol step per byte, checked against the model position
 // Every check runs on range(a, b) and again on range(a, b, step).
 #include <rill.hpp>
@@ -416,6 +417,21 @@ void check_adaptors(subject<T, Stepped> const& s, std::uint8_t counts, std::uint
     for (wide index = n - 1 - skipped; index >= 0 && wide(from_back.size()) < wide(j); --index)
         from_back.push_back(s.at(index));
     check_pipeline(s, "range | reverse | skip | take", r | reverse | skip(k) | take(j), from_back);
+
+    // skip jumps through take, last and reverse, with counts up to 2^64 - 1: a layer that steps
+    // one element at a time instead shows as a time-out.
+    std::uint64_t const big = skip_count(static_cast<std::uint8_t>(counts ^ skip_byte), n);
+    wide const kept = std::min(n, wide(big));
+    wide const left = std::max(wide(0), std::min(wide(j), kept - skipped));
+    check_pipeline(s, "range | take | skip | take", r | take(big) | skip(k) | take(j),
+                   model_slice(s, skipped, left));
+    check_pipeline(s, "range | last | skip | take", r | last(big) | skip(k) | take(j),
+                   model_slice(s, n - kept + skipped, left));
+    std::vector<wide> taken_back;
+    for (wide index = kept - 1 - skipped; index >= 0 && wide(taken_back.size()) < left; --index)
+        taken_back.push_back(s.at(index));
+    check_pipeline(s, "range | take | reverse | skip | take",
+                   r | take(big) | reverse | skip(k) | take(j), taken_back);
 }
 
 template <class T, bool Stepped>
