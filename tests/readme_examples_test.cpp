@@ -18,6 +18,15 @@
 #include <utility>
 #include <vector>
 
+// clang 14 cannot compile libstdc++ 12's <ranges>, and libc++ 14 has no views yet.
+#if __cplusplus >= 202002L && !(defined(__clang__) && defined(__GLIBCXX__) && __clang_major__ < 16) && \
+    !(defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 16000)
+#define RILL_README_STD_VIEWS 1
+#include <ranges>
+#else
+#define RILL_README_STD_VIEWS 0
+#endif
+
 namespace {
 
 /// An expected output written as a raw string that starts on the line after R"(.
@@ -202,14 +211,38 @@ TEST(ReadmeTour, Iteration) {
         std::cout << kept.size() << " kept, sum " << std::accumulate(big.begin(), big.end(), 0)
                   << '\n';
         auto const odd = std::find_if(big.begin(), big.end(), [](int n) { return n % 2 != 0; });
-        std::cout << "first odd: " << *odd << '\n';
+        std::cout << "first odd: " << *odd << " at " << std::distance(big.begin(), odd) << '\n';
+        std::cout << "largest: " << *std::max_element(big.begin(), big.end()) << ", last: "
+                  << *std::prev(big.end()) << '\n';
     };
     EXPECT_EQ(test::output_of(example), text(R"(
 4;5;9;6;
 4 kept, sum 24
-first odd: 5
+first odd: 5 at 1
+largest: 9, last: 6
 )"));
 }
+
+#if RILL_README_STD_VIEWS
+TEST(ReadmeTour, BesideOtherLibraries) {
+    auto const example = [] {
+        std::vector<int> const numbers{1, 2, 3, 4, 5, 6};
+        for (int n : numbers | std::views::reverse | std::views::take(2)) // the standard's own views
+            std::cout << n << ';';
+        std::cout << '\n';
+        auto const odd = numbers | match([](int n) { return n % 2 != 0; });
+        for (int n : odd | std::views::transform([](int n) { return n * 10; })) // over a rill view
+            std::cout << n << ';';
+        std::cout << '\n';
+        std::views::iota(1, 6) | reverse | print; // a standard view as a source
+    };
+    EXPECT_EQ(test::output_of(example), text(R"(
+6;5;
+10;30;50;
+5,4,3,2,1
+)"));
+}
+#endif
 
 TEST(ReadmeTour, ContainerViews) {
     auto const example = [] {
