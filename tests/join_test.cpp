@@ -137,18 +137,30 @@ std::size_t allocations = 0;
 
 } // namespace
 
-void* operator new(std::size_t size) {
+namespace {
+
+void* allocate(std::size_t size) {
     if (fail_at != 0 && ++allocations == fail_at)
         throw std::bad_alloc();
     if (void* p = std::malloc(size != 0 ? size : 1))
         return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept {
+
+void deallocate(void* p) noexcept {
     std::free(p);
 }
+
+} // namespace
+
+void* operator new(std::size_t size) {
+    return allocate(size);
+}
+void operator delete(void* p) noexcept {
+    deallocate(p);
+}
 void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
+    deallocate(p);
 }
 
 TEST(Join, AnAllocationThatFailsInsideTheStreamReachesTheCaller) {
