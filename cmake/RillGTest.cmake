@@ -3,7 +3,8 @@
 # With RILL_GTEST_FROM_SOURCE, GoogleTest is compiled inside this build so that it sees exactly our
 # CMAKE_CXX_FLAGS: sanitizers need an instrumented gtest, and -D_GLIBCXX_DEBUG changes the layout of
 # standard containers, so a prebuilt libgtest would not be ABI-compatible with the tests.
-# Otherwise the installed GoogleTest is used.
+# Otherwise the installed GoogleTest is used. Without either, GTest::gtest_main is not defined and
+# the tests are skipped with a warning.
 
 if(TARGET GTest::gtest_main)
     return()
@@ -33,7 +34,16 @@ if(RILL_GTEST_FROM_SOURCE AND EXISTS "${RILL_GTEST_SOURCE_DIR}/CMakeLists.txt")
     endif()
     message(STATUS "rill: GoogleTest built from ${RILL_GTEST_SOURCE_DIR}")
 else()
-    find_package(GTest REQUIRED)
+    find_package(GTest)
+    if(NOT GTest_FOUND)
+        # The demo and the library need no GoogleTest: configuring goes on without the tests.
+        message(WARNING
+            "rill: GoogleTest was not found, so the tests are skipped and ctest finds none. "
+            "Install Debian's 'googletest' and 'libgtest-dev' packages, or set "
+            "RILL_GTEST_SOURCE_DIR to a GoogleTest source tree and RILL_GTEST_FROM_SOURCE=ON; "
+            "-DRILL_BUILD_TESTS=OFF silences this warning.")
+        return()
+    endif()
     # FindGTest before CMake 3.20 only defines GTest::Main.
     if(NOT TARGET GTest::gtest_main)
         add_library(GTest::gtest_main INTERFACE IMPORTED)

@@ -305,7 +305,8 @@ TYPED_TEST(Iteration, RangeForAndStandardAlgorithms) {
     element const absent = absent_beside(target);
     EXPECT_EQ(std::find(view.begin(), view.end(), absent), view.end());
 
-#if __cplusplus >= 202002L
+// libc++ 14 has the range concepts but, without __cpp_lib_ranges, none of the range algorithms.
+#if __cplusplus >= 202002L && defined(__cpp_lib_ranges)
     EXPECT_EQ(std::ranges::distance(view), std::ptrdiff_t(expected.size()));
     auto const ranged = std::ranges::find(view, target);
     ASSERT_NE(ranged, view.end());

@@ -1,0 +1,152 @@
+// Every public operation over every kind of element, compiled with the strictest warning sets of
+// g++ and clang++: rill is compiled in its users' translation units, with their flags. Only
+// compiled, never run: the tests check what the operations yield.
+#include <rill.hpp>
+
+#include <cstddef>
+#include <iostream>
+#include <list>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace {
+
+bool pick(int n) {
+    return n % 2 == 0;
+}
+bool pick(unsigned long long n) {
+    return n % 2 == 0;
+}
+bool pick(double d) {
+    return d > 1.5;
+}
+bool pick(char c) {
+    return c != 'b';
+}
+bool pick(std::string const& s) {
+    return !s.empty();
+}
+bool pick(char const* s) {
+    return s[0] != 'b';
+}
+
+/// Every sink, driver and iteration over one view.
+template <class V>
+void consume(V const& view, std::size_t& total) {
+    view | print;
+    total += (view | join(",")).size();
+    total += (view | join(", ")).size();
+    view | [&total](auto const&) { ++total; };
+    for_each(view, [&total](auto const&) { ++total; });
+    ::apply(view, [&total](auto const&, bool is_first, bool is_last) {
+        if (is_first || is_last)
+            ++total;
+    });
+    for (auto const& element : view) {
+        static_cast<void>(element);
+        ++total;
+    }
+}
+
+/// One sink, which walks the view through apply, for views that need no more.
+template <class V>
+void sample(V const& view, std::size_t& total) {
+    total += (view | join(",")).size();
+}
+
+/// Every adaptor on one reversible view, alone and stacked.
+template <class V, class P, class F>
+void adapt(V const& view, P const& p, F const& f, std::size_t& total) {
+    using element = detail::element_t<V>;
+    consume(view, total);
+    sample(view | reverse, total);
+    sample(view | match(p), total);
+    sample(view | filter(p), total);
+    sample(view | take(2), total);
+    sample(view | last(2), total);
+    sample(view | skip(1), total);
+    sample(view | transform(f), total);
+    sample(view | convert([](element const& e) { return pick(e); }), total);
+    sample(view | split(",;"), total);
+    if constexpr (std::is_constructible_v<std::string, element const&>)
+        sample(view | grep("^[a-c]"), total);
+    // Adaptors over adaptors, each walking the next through its own walker.
+    sample(view | reverse | filter(p) | last(2) | take(1) | transform(f), total);
+    sample(view | match(p) | take(2) | reverse | skip(1), total);
+    sample(view | transform(f) | match(p) | take(2) | skip(1), total);
+}
+
+/// Every source of T's elements, each with every adaptor.
+template <class T>
+void exercise(std::vector<T> const& values, T const (&raw)[3], std::size_t& total) {
+    auto const p = [](T const& e) { return pick(e); };
+    auto const f = [](T const& e) { return e; };
+    adapt(container_view(values), p, f, total);
+    // Containers that are not contiguous walk by iterator, whatever their elements.
+    if constexpr (std::is_same_v<T, int> || std::is_same_v<T, std::string>) {
+        std::list<T> const linked(values.begin(), values.end());
+        adapt(container_view(linked), p, f, total);
+    }
+
+    // The container, temporary and array entry points.
+    values | print;
+    total += (values | join(",")).size();
+    values | [&total](T const&) { ++total; };
+    sample(values | take(2), total);
+    sample(std::vector<T>(values) | reverse, total);
+    sample(std::vector<T>(values) | match(p) | last(1), total);
+    raw | print;
+    total += (raw | join(",")).size();
+    sample(raw | filter(p), total);
+    auto const copied = ::to_array(raw);
+    sample(copied | reverse, total);
+    sample(container_view(copied) | skip(1), total);
+    consume(container_copy_view(values), total);
+
+    if constexpr (std::is_integral_v<T>)
+        adapt(range(T(1), T(9)), p, f, total);
+}
+
+} // namespace
+
+int main() {
+    std::size_t total = 0;
+
+    std::vector<int> const ints{1, 2, 3, 4, 5};
+    int const raw_ints[] = {6, 7, 8};
+    exercise(ints, raw_ints, total);
+
+    std::vector<unsigned long long> const longs{1, 2, 3, 4, 5};
+    unsigned long long const raw_longs[] = {6, 7, 8};
+    exercise(longs, raw_longs, total);
+
+    std::vector<double> const doubles{0.5, 1.5, 2.5};
+    double const raw_doubles[] = {3.5, 4.5, 5.5};
+    exercise(doubles, raw_doubles, total);
+
+    std::vector<char> const chars{'a', ',', 'b', ';', 'c'};
+    char const raw_chars[] = {'d', ',', 'e'};
+    exercise(chars, raw_chars, total);
+
+    std::vector<std::string> const strings{"apple", "banana", "cherry"};
+    std::string const raw_strings[] = {"date", "elder", "fig"};
+    exercise(strings, raw_strings, total);
+
+    std::vector<char const*> const pointers{"apple", "banana", "cherry"};
+    char const* const raw_pointers[] = {"date", "elder", "fig"};
+    exercise(pointers, raw_pointers, total);
+
+    // A string or a C string on the left of a sink is one item; a string is also a container of
+    // characters, cut where it lies by split.
+    std::string const text = "red,green;blue";
+    text | print;
+    total += (text | join(",")).size();
+    total += ("red,green" | join(",")).size();
+    adapt(
+        container_view(text), [](char c) { return c != 'e'; }, [](char c) { return c; }, total);
+    sample(text | split(",;"), total);
+
+    std::cout << total << '\n';
+    return 0;
+}
