@@ -160,6 +160,10 @@ TEST(Sources, ForwardOnlyContainersMakeForwardOnlyViews) {
     EXPECT_EQ(singly | join(","), "1,2,3,4");
     EXPECT_EQ(std::distance(view.begin(), std::find(view.begin(), view.end(), 3)), 2);
 
+    static_assert(!detail::has_backward_protocol_v<decltype(singly | match(is_odd))>);
+    static_assert(!detail::has_backward_protocol_v<decltype(singly | take(2))>,
+                  "adaptors over it walk forwards only too");
+
     std::unordered_set<int> const unordered{7};
     EXPECT_EQ(test::forward(unordered | transform(times_ten)), (ints{70}));
     EXPECT_EQ(test::forward(std::forward_list<int>{5, 6} | take(1)), (ints{5}))

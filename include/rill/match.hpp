@@ -64,13 +64,16 @@ public:
             return false;
         return nextValid();
     }
+    // Walking backwards is offered only over a view that walks backwards itself.
+    template <class W = V, std::enable_if_t<detail::has_backward_protocol_v<W>, bool> = true>
     bool last() {
-        if (!detail::backward_last(view))
+        if (!view.last())
             return false;
         return previousValid();
     }
+    template <class W = V, std::enable_if_t<detail::has_backward_protocol_v<W>, bool> = true>
     bool previous() {
-        if (!detail::backward_previous(view))
+        if (!view.previous())
             return false;
         return previousValid();
     }

@@ -4,9 +4,8 @@
 // A take view keeps its count and where it is among the elements it takes, so it walks either
 // way and turns around anywhere, as the sources do: past the end by its count it leaves the inner
 // view on the last element taken, and steps back onto it from there. Walked backwards it first
-// steps the inner view forwards to its n-th element, or to its last one when the inner view is
-// shorter (the one step that a forward-only inner view cannot make: such a take then answers
-// false to last()).
+// jumps the inner view forwards to its n-th element, or to its last one when the inner view is
+// shorter. Over a forward-only view a take walks forwards only.
 #ifndef RILL_TAKE_HPP
 #define RILL_TAKE_HPP
 
@@ -74,6 +73,8 @@ public:
         place_ = place::past_inner;
         return false;
     }
+    // Walking backwards is offered only over a view that walks backwards itself.
+    template <class W = V, std::enable_if_t<detail::has_backward_protocol_v<W>, bool> = true>
     bool last() {
         if (count == 0 || !view.first())
             return false;
@@ -84,15 +85,14 @@ public:
             return true;
         }
         // Shorter than the count: past its end, back to its last element.
-        if constexpr (detail::has_backward_protocol_v<V>) {
-            if (view.previous()) {
-                index = count - 1 - missing;
-                place_ = place::on;
-                return true;
-            }
+        if (view.previous()) {
+            index = count - 1 - missing;
+            place_ = place::on;
+            return true;
         }
         return false;
     }
+    template <class W = V, std::enable_if_t<detail::has_backward_protocol_v<W>, bool> = true>
     bool previous() {
         if (place_ == place::past_count) {
             place_ = place::on;
@@ -106,7 +106,7 @@ public:
         }
         place_ = place::on;
         --index;
-        return detail::backward_previous(view);
+        return view.previous();
     }
 
 private:
