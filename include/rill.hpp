@@ -3,19 +3,27 @@
 #ifndef RILL_HPP
 #define RILL_HPP
 
+#include <rill/any_of.hpp>
 #include <rill/container.hpp>
 #include <rill/core.hpp>
+#include <rill/count.hpp>
 #include <rill/filter.hpp>
+#include <rill/find.hpp>
+#include <rill/fold.hpp>
+#include <rill/front.hpp>
 #include <rill/grep.hpp>
 #include <rill/join.hpp>
 #include <rill/lines.hpp>
 #include <rill/match.hpp>
+#include <rill/minimum.hpp>
 #include <rill/print.hpp>
 #include <rill/range.hpp>
 #include <rill/reverse.hpp>
 #include <rill/skip.hpp>
 #include <rill/split.hpp>
+#include <rill/sum.hpp>
 #include <rill/take.hpp>
+#include <rill/to.hpp>
 #include <rill/transform.hpp>
 #include <rill/version.hpp>
 

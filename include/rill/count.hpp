@@ -1,0 +1,40 @@
+// The count sink: how many elements a view has, `v | count()`.
+//
+// The count is a std::uint64_t, the type of every count in the library (take, skip, last):
+// a range can hold more elements than a 32-bit std::size_t counts.
+#ifndef RILL_COUNT_HPP
+#define RILL_COUNT_HPP
+
+#include <rill/container.hpp>
+#include <rill/core.hpp>
+
+#include <cstdint>
+#include <limits>
+#include <type_traits>
+
+/// The holder of `count()`.
+struct count_class : detail::holder {};
+
+/// Counts the elements of a view: `v | count()`.
+inline count_class count() {
+    return {};
+}
+
+/// The number of elements of the view. Where the view knows it, nothing is walked; otherwise a
+/// private copy steps from first() to its end without reading an element, so a transform's
+/// callable never runs, while a match's predicate runs once per element below it.
+template <class V, std::enable_if_t<is_view_v<V>, bool> = true>
+std::uint64_t operator|(V const& view, count_class const&) {
+    if constexpr (detail::has_known_size_v<V>) {
+        return detail::known_size(view);
+    } else {
+        V walk(view);
+        if (!walk.first())
+            return 0;
+        // Steps as far as the view goes, which ranges and contiguous containers do at once.
+        constexpr std::uint64_t all = std::numeric_limits<std::uint64_t>::max();
+        return 1 + (all - detail::walker<V>::advance(walk, all));
+    }
+}
+
+#endif // RILL_COUNT_HPP

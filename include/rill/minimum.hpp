@@ -1,0 +1,129 @@
+// The minimum and maximum sinks: a view's smallest or largest element, `v | minimum()` and
+// `v | maximum()`, by < or by a comparison given, `v | minimum(comp)`.
+//
+// Of several equal smallest elements minimum returns the first, and of several equal largest
+// elements maximum also returns the first (std::max_element's choice, not std::minmax's). Each
+// makes one comparison per element after the first.
+#ifndef RILL_MINIMUM_HPP
+#define RILL_MINIMUM_HPP
+
+#include <rill/container.hpp>
+#include <rill/core.hpp>
+
+#include <optional>
+#include <type_traits>
+#include <utility>
+
+namespace detail {
+
+/// The comparison of minimum() and maximum(): a < b.
+struct less {
+    template <class A, class B>
+    RILL_ALWAYS_INLINE auto operator()(A const& a, B const& b) const -> decltype(bool(a < b)) {
+        return a < b;
+    }
+};
+
+template <class C, class E, class = void>
+inline constexpr bool is_comparison_v = false;
+template <class C, class E>
+inline constexpr bool
+    is_comparison_v<C, E, std::enable_if_t<std::is_invocable_v<C, E const&, E const&>>> =
+        std::is_constructible_v<bool, std::invoke_result_t<C, E const&, E const&>>;
+
+enum class extreme { smallest, largest };
+
+/// The element for which no other is better: with less, `comp(e, best)` for the smallest,
+/// `comp(best, e)` for the largest; the first one found wins a tie.
+template <extreme Which, class V, class C>
+std::optional<element_t<V>> extreme_of(V const& view, C& comp) {
+    pending_element<V> best;
+    V walk(view);
+    walker<V>::walk(walk, no_limit{}, [&](auto&& e) RILL_ALWAYS_INLINE {
+        auto const& candidate = e;
+        if (best.empty())
+            best.put(static_cast<decltype(e)&&>(e));
+        else if (Which == extreme::smallest ? static_cast<bool>(comp(candidate, best.get()))
+                                            : static_cast<bool>(comp(best.get(), candidate)))
+            best.put(static_cast<decltype(e)&&>(e));
+        return true;
+    });
+    if (best.empty())
+        return std::nullopt;
+    return best.get();
+}
+
+/// Checks the comparison before finding the extreme element.
+template <extreme Which, class V, class C>
+std::optional<element_t<V>> checked_extreme_of(V const& view, C const& given) {
+    using element = element_t<V>;
+    if constexpr (std::is_same_v<remove_cvref_t<C>, less>) {
+        static_assert(is_comparison_v<less const&, element>,
+                      "minimum and maximum need elements that can be compared with <; pass a "
+                      "comparison, as in minimum(comp)");
+    } else {
+        static_assert(is_comparison_v<std::remove_const_t<C>&, element>,
+                      "minimum and maximum need a comparison that takes two of the view's "
+                      "elements and returns something usable as bool; adapt its parameters or "
+                      "its result");
+    }
+    if constexpr (is_comparison_v<std::remove_const_t<C>&, element>) {
+        box<C> comp(given);
+        return extreme_of<Which>(view, comp.get());
+    } else {
+        return std::nullopt;
+    }
+}
+
+} // namespace detail
+
+/// The holder of minimum: the comparison itself for a temporary, a reference to it for a named
+/// one.
+template <class C>
+struct minimum_class : detail::holder {
+    C comp;
+    explicit minimum_class(C&& c) : comp(std::forward<C>(c)) {}
+};
+
+/// The holder of maximum, as minimum's.
+template <class C>
+struct maximum_class : detail::holder {
+    C comp;
+    explicit maximum_class(C&& c) : comp(std::forward<C>(c)) {}
+};
+
+/// The smallest element of a view by <, the first of equal ones: `v | minimum()`.
+inline minimum_class<detail::less> minimum() {
+    return minimum_class<detail::less>(detail::less{});
+}
+
+/// The smallest element by comp, where comp(a, b) answers whether a is less than b.
+template <class C>
+minimum_class<C> minimum(C&& comp) {
+    return minimum_class<C>(std::forward<C>(comp));
+}
+
+/// The largest element of a view by <, the first of equal ones: `v | maximum()`.
+inline maximum_class<detail::less> maximum() {
+    return maximum_class<detail::less>(detail::less{});
+}
+
+/// The largest element by comp, where comp(a, b) answers whether a is less than b.
+template <class C>
+maximum_class<C> maximum(C&& comp) {
+    return maximum_class<C>(std::forward<C>(comp));
+}
+
+/// The view's smallest element, or nothing for an empty view.
+template <class V, class C, std::enable_if_t<is_view_v<V>, bool> = true>
+std::optional<detail::element_t<V>> operator|(V const& view, minimum_class<C> const& h) {
+    return detail::checked_extreme_of<detail::extreme::smallest>(view, h.comp);
+}
+
+/// The view's largest element, or nothing for an empty view.
+template <class V, class C, std::enable_if_t<is_view_v<V>, bool> = true>
+std::optional<detail::element_t<V>> operator|(V const& view, maximum_class<C> const& h) {
+    return detail::checked_extreme_of<detail::extreme::largest>(view, h.comp);
+}
+
+#endif // RILL_MINIMUM_HPP

@@ -1,0 +1,53 @@
+// The sum sink: a view's elements added up, `v | sum()` in the element type or `v | sum<T>()`
+// in T, starting from T{}.
+#ifndef RILL_SUM_HPP
+#define RILL_SUM_HPP
+
+#include <rill/container.hpp>
+#include <rill/core.hpp>
+
+#include <type_traits>
+#include <utility>
+
+namespace detail {
+
+/// Whether total = std::move(total) + e compiles for a total of type T and an element E.
+template <class T, class E, class = void>
+inline constexpr bool can_add_v = false;
+template <class T, class E>
+inline constexpr bool can_add_v<
+    T, E, std::void_t<decltype(std::declval<T&>() = std::declval<T>() + std::declval<E>())>> = true;
+
+} // namespace detail
+
+/// The holder of `sum()` and `sum<T>()`: T is the type of the sum, void for the element type.
+template <class T>
+struct sum_class : detail::holder {};
+
+/// Adds up the elements of a view in T, the element type unless given: `v | sum<long>()`.
+template <class T = void>
+sum_class<T> sum() {
+    return {};
+}
+
+/// T{} plus each element of the view in order, as std::accumulate adds: total = total + e.
+template <class V, class T, std::enable_if_t<is_view_v<V>, bool> = true>
+auto operator|(V const& view, sum_class<T> const&) {
+    using total_type = std::conditional_t<std::is_void_v<T>, detail::element_t<V>, T>;
+    if constexpr (std::is_default_constructible_v<total_type> &&
+                  detail::can_add_v<total_type, detail::reference_t<V>>) {
+        total_type total{};
+        V walk(view);
+        detail::walker<V>::walk(walk, detail::no_limit{}, [&total](auto&& e) RILL_ALWAYS_INLINE {
+            total = std::move(total) + static_cast<decltype(e)&&>(e);
+            return true;
+        });
+        return total;
+    } else {
+        static_assert(detail::always_false<T>,
+                      "sum needs elements that can be added with + to a value-initialised total; "
+                      "name a total type they add to, as in sum<long>(), or use fold");
+    }
+}
+
+#endif // RILL_SUM_HPP

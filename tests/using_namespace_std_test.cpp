@@ -1,0 +1,49 @@
+// rill's sinks are functions with names the standard library also uses: code that opens
+// namespace std must still call the standard algorithms unqualified, and rill's as well.
+#include <rill.hpp>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace std;
+
+TEST(UsingNamespaceStd, StandardAlgorithmsAndSinksBothResolve) {
+    vector<int> const v{4, 1, 3, 1, 5};
+    auto const odd = [](int x) { return x % 2 != 0; };
+
+    EXPECT_EQ(count(v.begin(), v.end(), 1), 2);
+    EXPECT_EQ(*find(v.begin(), v.end(), 3), 3);
+    EXPECT_EQ(min(2, 7), 2);
+    EXPECT_EQ(max(2, 7), 7);
+    EXPECT_TRUE(any_of(v.begin(), v.end(), odd));
+    EXPECT_FALSE(all_of(v.begin(), v.end(), odd));
+    EXPECT_FALSE(none_of(v.begin(), v.end(), odd));
+    EXPECT_EQ(count_if(v.begin(), v.end(), odd), 4);
+
+    EXPECT_EQ(v | count(), 5u);
+    EXPECT_EQ(v | find(odd), optional<int>(1));
+    EXPECT_TRUE(v | any_of(odd));
+    EXPECT_FALSE(v | all_of(odd));
+    EXPECT_FALSE(v | none_of(odd));
+    EXPECT_EQ(v | minimum(), optional<int>(1));
+    EXPECT_EQ(v | maximum(), optional<int>(5));
+    EXPECT_EQ(v | minimum([](int a, int b) { return a > b; }), optional<int>(5));
+    EXPECT_EQ(v | maximum([](int a, int b) { return a > b; }), optional<int>(1));
+    EXPECT_EQ(v | sum(), 14);
+    EXPECT_EQ(v | sum<long>(), 14L);
+    EXPECT_EQ(v | fold(0, [](int a, int b) { return a * 10 + b; }), 41315);
+    EXPECT_EQ(v | front(), optional<int>(4));
+    EXPECT_EQ(v | back(), optional<int>(5));
+    EXPECT_EQ(v | to<vector>(), v);
+    EXPECT_EQ(v | to<set>(), (set<int>{1, 3, 4, 5}));
+    EXPECT_EQ(v | to<vector<long>>(), (vector<long>{4, 1, 3, 1, 5}));
+    vector<pair<string, int>> const pairs{{"a", 1}};
+    EXPECT_EQ(pairs | to<map>(), (map<string, int>{{"a", 1}}));
+}
