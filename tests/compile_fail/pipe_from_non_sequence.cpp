@@ -3,4 +3,6 @@
 
 struct not_a_sequence {};
 
-int main() { not_a_sequence{} | print; }
+int main() {
+    not_a_sequence{} | print;
+}
