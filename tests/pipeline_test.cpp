@@ -6,10 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <list>
+#include <numeric>
+#include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -153,4 +157,163 @@ TEST(Pipelines, SkipAndLastTestEveryElementTheyPassUnderAFilter) {
     EXPECT_EQ(by_for_each(v | match(logged{&log}) | last(2)), (ints{7, 8}));
     EXPECT_EQ(log, (calls{"p9", "p8", "p7", "p8"}))
         << "last(2) steps back over 9 to 8 and 7, then walks forwards to 8";
+}
+
+namespace {
+
+/// The sinks' predicate: multiples of three, or pieces of one character.
+struct chosen {
+    bool operator()(int x) const { return x % 3 == 0; }
+    bool operator()(std::string const& s) const { return s.size() == 1; }
+};
+
+template <class T>
+std::optional<T> if_any(std::vector<T> const& v, typename std::vector<T>::const_iterator i) {
+    return i == v.end() ? std::nullopt : std::optional<T>(*i);
+}
+
+template <class L>
+auto walked(L const& left) {
+    if constexpr (is_container_v<L>)
+        return test::forward(container_view(left));
+    else
+        return test::forward(left);
+}
+
+/// Checks every sink over a view or a container against the same computation on its elements,
+/// walked by hand.
+template <class L>
+void expect_sinks_agree(char const* what, L const& view) {
+    auto const e = walked(view);
+    using E = typename decltype(e)::value_type;
+    auto const push = [](std::vector<E> acc, E const& x) {
+        acc.push_back(x);
+        return acc;
+    };
+    EXPECT_EQ(view | count(), e.size()) << what;
+    EXPECT_EQ(view | to<std::vector>(), e) << what;
+    EXPECT_EQ(view | to<std::list>(), std::list<E>(e.begin(), e.end())) << what;
+    EXPECT_EQ(view | sum(), std::accumulate(e.begin(), e.end(), E{})) << what;
+    EXPECT_EQ(view | fold(std::vector<E>{}, push), e) << what;
+    EXPECT_EQ(view | minimum(), if_any(e, std::min_element(e.begin(), e.end()))) << what;
+    EXPECT_EQ(view | maximum(), if_any(e, std::max_element(e.begin(), e.end()))) << what;
+    EXPECT_EQ(view | any_of(chosen{}), std::any_of(e.begin(), e.end(), chosen{})) << what;
+    EXPECT_EQ(view | all_of(chosen{}), std::all_of(e.begin(), e.end(), chosen{})) << what;
+    EXPECT_EQ(view | none_of(chosen{}), std::none_of(e.begin(), e.end(), chosen{})) << what;
+    EXPECT_EQ(view | find(chosen{}), if_any(e, std::find_if(e.begin(), e.end(), chosen{}))) << what;
+    EXPECT_EQ(view | front(), if_any(e, e.begin())) << what;
+    EXPECT_EQ(view | back(), e.empty() ? std::nullopt : std::optional<E>(e.back())) << what;
+}
+
+} // namespace
+
+TEST(Pipelines, SinksAgreeWithTheProtocolWalk) {
+    ints const v{4, 1, 3, 1, 5, 9, 2, 6, 5};
+    std::list<int> const l(v.begin(), v.end());
+    int const raw[] = {7, 3, 9};
+    auto const is_odd = [](int x) { return x % 2 != 0; };
+
+    expect_sinks_agree("vector", v);
+    expect_sinks_agree("empty vector", ints{});
+    expect_sinks_agree("list", container_view(l));
+    expect_sinks_agree("array", container_view(::to_array(raw)));
+    expect_sinks_agree("owning view", container_copy_view(v));
+    expect_sinks_agree("temporary vector | take", ints{3, 6, 1} | take(2));
+    expect_sinks_agree("range", range(-4, 8));
+    expect_sinks_agree("empty range", range(4, -8));
+    expect_sinks_agree("match", v | match(is_odd));
+    expect_sinks_agree("filter", l | filter(is_odd));
+    expect_sinks_agree("reverse", v | reverse);
+    expect_sinks_agree("list | reverse", l | reverse);
+    expect_sinks_agree("take", v | take(4));
+    expect_sinks_agree("last", l | last(3));
+    expect_sinks_agree("skip", l | skip(2));
+    expect_sinks_agree("skip | take", v | skip(2) | take(30));
+    expect_sinks_agree("transform", v | transform([](int x) { return x * 10 - 7; }));
+    expect_sinks_agree("reverse | match | take", v | reverse | match(is_odd) | take(2));
+    expect_sinks_agree("range | reverse | skip", range(1, 20) | reverse | skip(3));
+    expect_sinks_agree("skip | reverse | reverse", l | skip(4) | reverse | reverse);
+    expect_sinks_agree("split", std::string("ab,c,,d,e") | split(","));
+    expect_sinks_agree("split | reverse | take",
+                       std::string("x,yy,z") | split(",") | reverse | take(2));
+}
+
+TEST(Pipelines, SinksThatStopEarlyCallThePredicatesAsALoopDoes) {
+    ints const v{1, 2, 3, 4, 5, 6, 7, 8, 9};
+    auto pipeline = [&](calls& log) { return v | match(logged{&log}) | reverse | take(5); };
+    // What a loop over the protocol calls, up to the element that answers.
+    auto loop = [&](auto sink_predicate) {
+        calls log;
+        auto walk = pipeline(log);
+        for (bool on = walk.first(); on; on = walk.next())
+            if (sink_predicate(log, walk.current()))
+                break;
+        return log;
+    };
+    auto const picks = [](int target) {
+        return [target](calls& log, int x) {
+            log.push_back("q" + std::to_string(x));
+            return x == target;
+        };
+    };
+    auto const first_one = [](calls&, int) { return true; };
+
+    struct {
+        char const* what;
+        calls sink_log;
+        calls loop_log;
+    } const cases[] = {
+        {"any_of",
+         [&] {
+             calls log;
+             EXPECT_TRUE(pipeline(log) | any_of([&log](int x) {
+                             log.push_back("q" + std::to_string(x));
+                             return x == 5;
+                         }));
+             return log;
+         }(),
+         loop(picks(5))},
+        {"none_of",
+         [&] {
+             calls log;
+             EXPECT_FALSE(pipeline(log) | none_of([&log](int x) {
+                              log.push_back("q" + std::to_string(x));
+                              return x == 7;
+                          }));
+             return log;
+         }(),
+         loop(picks(7))},
+        {"all_of",
+         [&] {
+             calls log;
+             EXPECT_FALSE(pipeline(log) | all_of([&log](int x) {
+                              log.push_back("q" + std::to_string(x));
+                              return x != 4;
+                          }));
+             return log;
+         }(),
+         loop(picks(4))},
+        {"find",
+         [&] {
+             calls log;
+             EXPECT_EQ(pipeline(log) | find([&log](int x) {
+                           log.push_back("q" + std::to_string(x));
+                           return x < 6;
+                       }),
+                       5);
+             return log;
+         }(),
+         loop(picks(5))},
+        {"front",
+         [&] {
+             calls log;
+             EXPECT_EQ(pipeline(log) | front(), 8);
+             return log;
+         }(),
+         loop(first_one)},
+    };
+    for (auto const& c : cases)
+        EXPECT_EQ(c.sink_log, c.loop_log) << c.what;
+    EXPECT_EQ(cases[0].sink_log, (calls{"p9", "p8", "q8", "p7", "q7", "p6", "p5", "q5"}))
+        << "any_of stops at 5 without testing 4";
 }
