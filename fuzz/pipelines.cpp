@@ -11,8 +11,9 @@
 //   the rest      the container sources' elements, one signed char each, at most 64 of them
 //
 // Every result is walked forwards (first/next), backwards (last/previous) where the shape can
-// walk backwards, and through join(","), print, for_each, apply, a callable on the right of |
-// and range-based for.
+// walk backwards, and through join(","), print, for_each, apply, a callable on the right of |,
+// range-based for and every other sink (to, count, sum, fold, minimum, maximum, any_of, all_of,
+// none_of, find, front, back).
 #include <rill.hpp>
 
 #include "reader.hpp"
@@ -26,6 +27,8 @@
 #include <iterator>
 #include <limits>
 #include <list>
+#include <numeric>
+#include <optional>
 #include <regex> // the model of grep
 #include <sstream>
 #include <string>
@@ -202,6 +205,31 @@ std::vector<std::string> pieces(ints const& v, params const& p) {
             out.back() += c;
     }
     return out;
+}
+
+/// The sinks' predicate: a multiple of m, or for text, a length that is.
+bool chosen(int x, params const& p) {
+    return x % p.m == 0;
+}
+bool chosen(double x, params const& p) {
+    return static_cast<long long>(x) % p.m == 0;
+}
+bool chosen(std::string const& s, params const& p) {
+    return s.size() % static_cast<std::size_t>(p.m) == 0;
+}
+
+/// How many elements a loop tests before it stops at the first one whose answer is `stop_at`.
+template <class E>
+std::size_t tested_until(std::vector<E> const& v, bool stop_at, params const& p) {
+    for (std::size_t i = 0; i != v.size(); ++i)
+        if (chosen(v[i], p) == stop_at)
+            return i + 1;
+    return v.size();
+}
+
+template <class E>
+std::string text_of(std::optional<E> const& e) {
+    return e ? text_of(*e) : std::string("(nothing)");
 }
 
 // --- the library's side --------------------------------------------------------------------------
@@ -414,6 +442,69 @@ std::string printed(V const& view) {
     return buffer.str();
 }
 
+/// Checks the sinks other than join and print against the model's elements.
+template <class V, class E, class Report>
+void checks_sinks(V const& view, std::vector<E> const& expected, params const& p,
+                  Report const& report) {
+    if ((view | count()) != expected.size())
+        report("through count()", std::to_string(view | count()) + " elements");
+    if ((view | to<std::vector>()) != expected)
+        report("through to<std::vector>()", joined(view | to<std::vector>()));
+    auto const as_list = view | to<std::list>();
+    if (std::vector<E>(as_list.begin(), as_list.end()) != expected)
+        report("through to<std::list>()", joined(std::vector<E>(as_list.begin(), as_list.end())));
+    auto const push = [](std::vector<E> acc, E const& e) {
+        acc.push_back(e);
+        return acc;
+    };
+    if ((view | fold(std::vector<E>(), push)) != expected)
+        report("through fold", joined(view | fold(std::vector<E>(), push)));
+    E const total = std::accumulate(expected.begin(), expected.end(), E{});
+    if (!((view | sum()) == total))
+        report("through sum()", text_of(view | sum()) + ", expected the sum " + text_of(total));
+
+    auto const at = [&](auto i) {
+        return i == expected.end() ? std::optional<E>() : std::optional<E>(*i);
+    };
+    auto const expect_element = [&](char const* how, std::optional<E> const& actual,
+                                    std::optional<E> const& model) {
+        if (actual != model)
+            report(how, text_of(actual) + ", expected " + text_of(model));
+    };
+    expect_element("through minimum()", view | minimum(),
+                   at(std::min_element(expected.begin(), expected.end())));
+    expect_element("through maximum()", view | maximum(),
+                   at(std::max_element(expected.begin(), expected.end())));
+    // This file has front and back of its own, the models of take and last.
+    expect_element("through front()", view | ::front(), at(expected.begin()));
+    expect_element("through back()", view | ::back(),
+                   expected.empty() ? std::optional<E>() : std::optional<E>(expected.back()));
+
+    std::size_t calls = 0;
+    auto const predicate = [&calls, &p](E const& e) {
+        ++calls;
+        return chosen(e, p);
+    };
+    auto const answers = [&](char const* how, bool actual, bool model, bool stop_at) {
+        if (actual != model)
+            report(how, actual ? "true" : "false");
+        if (calls != tested_until(expected, stop_at, p))
+            report(how, "the predicate called " + std::to_string(calls) + " times");
+        calls = 0;
+    };
+    auto const by = [&p](E const& e) { return chosen(e, p); };
+    answers("through any_of", view | any_of(predicate),
+            std::any_of(expected.begin(), expected.end(), by), true);
+    answers("through all_of", view | all_of(predicate),
+            std::all_of(expected.begin(), expected.end(), by), false);
+    answers("through none_of", view | none_of(predicate),
+            std::none_of(expected.begin(), expected.end(), by), true);
+    auto const found = view | find(predicate);
+    expect_element("through find", found, at(std::find_if(expected.begin(), expected.end(), by)));
+    if (calls != tested_until(expected, true, p))
+        report("through find", "the predicate called " + std::to_string(calls) + " times");
+}
+
 /// Checks one shape over one source: its walks, then the sinks and drivers.
 template <class Shape, class Source>
 void check_walks(Shape const& s, char const* source_name, Source const& source,
@@ -465,6 +556,8 @@ void check_walks(Shape const& s, char const* source_name, Source const& source,
     }
     if (seen != expected)
         report("through range-based for", joined(seen));
+
+    checks_sinks(view, expected, p, report);
 
     seen.clear();
     bool flags_right = true;
