@@ -46,4 +46,10 @@ TEST(UsingNamespaceStd, StandardAlgorithmsAndSinksBothResolve) {
     EXPECT_EQ(v | to<vector<long>>(), (vector<long>{4, 1, 3, 1, 5}));
     vector<pair<string, int>> const pairs{{"a", 1}};
     EXPECT_EQ(pairs | to<map>(), (map<string, int>{{"a", 1}}));
+
+    // The global tag meets std::reverse here: qualify it, as the README says.
+    EXPECT_EQ(v | ::reverse | front(), optional<int>(5));
+    vector<int> w = v;
+    reverse(w.begin(), w.end());
+    EXPECT_EQ(w, (vector<int>{5, 1, 3, 1, 4}));
 }

@@ -65,6 +65,15 @@ inline constexpr bool
     has_backward_protocol_v<T, std::void_t<decltype(bool(std::declval<T&>().last())),
                                            decltype(bool(std::declval<T&>().previous()))>> = true;
 
+/// Whether a view's walks work: forwards always, backwards where it offers last() and
+/// previous(). A reverse view, whose walks are its inner view's the other way, says otherwise.
+template <class V>
+struct walks_forward : std::true_type {};
+template <class V>
+struct walks_backward : std::bool_constant<has_backward_protocol_v<V>> {};
+template <class V>
+inline constexpr bool walks_backward_v = walks_backward<V>::value;
+
 // How a sequence is walked: begin() and end() as members, or found beside its type.
 namespace sequence_access {
 using std::begin;
@@ -496,7 +505,7 @@ struct at_end_tag {};
 template <class V>
 class view_iterator {
     static constexpr bool forward = has_same_position_v<V>;
-    static constexpr bool bidirectional = forward && has_backward_protocol_v<V>;
+    static constexpr bool bidirectional = forward && walks_backward_v<V>;
     using walked = reference_t<V>;
 
     // Where the view copy is: on an element, past the end after a walk, or not walked at all

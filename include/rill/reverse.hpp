@@ -45,6 +45,11 @@ namespace detail {
 template <class V, bool B>
 inline constexpr bool stable_elements_v<reverse_view<V, B>> = stable_elements_v<V>;
 
+template <class V, bool B>
+struct walks_forward<reverse_view<V, B>> : walks_backward<V> {};
+template <class V, bool B>
+struct walks_backward<reverse_view<V, B>> : walks_forward<V> {};
+
 /// A reversed view walks its inner view the other way.
 template <class V, bool B>
 struct walker<reverse_view<V, B>> {

@@ -74,7 +74,7 @@ public:
         return false;
     }
     // Walking backwards is offered only over a view that walks backwards itself.
-    template <class W = V, std::enable_if_t<detail::has_backward_protocol_v<W>, bool> = true>
+    template <class W = V, std::enable_if_t<detail::walks_backward_v<W>, bool> = true>
     bool last() {
         if (count == 0 || !view.first())
             return false;
@@ -92,7 +92,7 @@ public:
         }
         return false;
     }
-    template <class W = V, std::enable_if_t<detail::has_backward_protocol_v<W>, bool> = true>
+    template <class W = V, std::enable_if_t<detail::walks_backward_v<W>, bool> = true>
     bool previous() {
         if (place_ == place::past_count) {
             place_ = place::on;
