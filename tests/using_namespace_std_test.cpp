@@ -50,6 +50,6 @@ TEST(UsingNamespaceStd, StandardAlgorithmsAndSinksBothResolve) {
     // The global tag meets std::reverse here: qualify it, as the README says.
     EXPECT_EQ(v | ::reverse | front(), optional<int>(5));
     vector<int> w = v;
-    reverse(w.begin(), w.end());
+    std::reverse(w.begin(), w.end()); // unqualified, the name is ambiguous
     EXPECT_EQ(w, (vector<int>{5, 1, 3, 1, 4}));
 }
