@@ -3,8 +3,10 @@
 #ifndef RILL_HPP
 #define RILL_HPP
 
+#include <rill/chunk.hpp>
 #include <rill/container.hpp>
 #include <rill/core.hpp>
+#include <rill/enumerate.hpp>
 #include <rill/filter.hpp>
 #include <rill/grep.hpp>
 #include <rill/join.hpp>
@@ -14,8 +16,10 @@
 #include <rill/reverse.hpp>
 #include <rill/skip.hpp>
 #include <rill/split.hpp>
+#include <rill/stride.hpp>
 #include <rill/take.hpp>
 #include <rill/transform.hpp>
 #include <rill/version.hpp>
+#include <rill/zip.hpp>
 
 #endif // RILL_HPP

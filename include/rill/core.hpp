@@ -402,9 +402,9 @@ struct walker : protocol_walker<V> {};
 template <class V, class = void>
 inline constexpr bool has_same_position_v = false;
 template <class V>
-inline constexpr bool has_same_position_v<
-    V, std::void_t<decltype(walker<V>::same_position(std::declval<V const&>(),
-                                                     std::declval<V const&>()))>> = true;
+inline constexpr bool
+    has_same_position_v<V, std::void_t<decltype(walker<V>::same_position(
+                               std::declval<V const&>(), std::declval<V const&>()))>> = true;
 
 /// Whether V knows how many elements it has without walking.
 template <class V, class = void>
@@ -430,6 +430,13 @@ inline std::uint64_t saturated_sum(std::uint64_t a, std::uint64_t b) {
 /// element, and iterators hand them out.
 template <class V>
 inline constexpr bool stable_elements_v = false;
+
+/// What an adaptor that builds a value from V's elements (enumerate, zip) keeps of each one: the
+/// reference where it stays valid (it points into a container), a copy of the element otherwise.
+template <class V>
+using lasting_element_t =
+    std::conditional_t<stable_elements_v<V> && std::is_lvalue_reference_v<reference_t<V>>,
+                       reference_t<V>, element_t<V>>;
 
 /// apply's element of one step: a copy, or where elements stay put, a pointer to it. A copy of
 /// a type that can be assigned lives in plain storage, where the optimiser sees it initialised.
@@ -505,9 +512,8 @@ class view_iterator {
 
 public:
     using value_type = element_t<V>;
-    using reference =
-        std::conditional_t<std::is_lvalue_reference_v<walked> && stable_elements_v<V>, walked,
-                           remove_cvref_t<walked>>;
+    using reference = std::conditional_t<std::is_lvalue_reference_v<walked> && stable_elements_v<V>,
+                                         walked, remove_cvref_t<walked>>;
     using pointer = std::conditional_t<std::is_lvalue_reference_v<reference>,
                                        std::add_pointer_t<reference>, void>;
     using difference_type = std::ptrdiff_t;
@@ -598,9 +604,10 @@ struct iterable {
 template <class E, class F, class = void>
 struct pipes_sequences : std::false_type {};
 template <class E, class F>
-struct pipes_sequences<E, F,
-                       std::void_t<decltype(std::declval<foreign_sequence<E> const&>() |
-                                            std::declval<F const&>())>> : std::true_type {};
+struct pipes_sequences<
+    E, F,
+    std::void_t<decltype(std::declval<foreign_sequence<E> const&>() | std::declval<F const&>())>>
+    : std::true_type {};
 
 /// Whether F pipes a sequence of V's elements, that is V's references or its values.
 template <class V, class F>
