@@ -37,11 +37,11 @@ struct indexed {
     friend bool operator<=(indexed const& a, indexed const& b) { return !(b < a); }
     friend bool operator>=(indexed const& a, indexed const& b) { return !(a < b); }
 
-    /// Writes "index:value".
-    template <class Stream>
-    friend auto operator<<(Stream& out, indexed const& e)
-        -> decltype(out << e.index << ':' << e.value) {
-        return out << e.index << ':' << e.value;
+    /// Writes "index:value", where the value can be written.
+    template <class Stream, class = decltype(std::declval<Stream&>() << std::declval<T const&>())>
+    friend Stream& operator<<(Stream& out, indexed const& e) {
+        out << e.index << ':' << e.value;
+        return out;
     }
 };
 
