@@ -15,6 +15,7 @@
 #include <numeric>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -138,6 +139,63 @@ TEST(ReadmeTour, Split) {
 red | green | blue |  | white
 5 pieces
 red,green,blue
+)"));
+}
+
+TEST(ReadmeTour, Enumerate) {
+    auto const example = [] {
+        std::vector<std::string> const words{"one", "two", "three"};
+        for (auto [i, word] : words | enumerate())
+            std::cout << i << ' ' << word << '\n';
+        words | enumerate() | reverse | print;
+    };
+    EXPECT_EQ(test::output_of(example), text(R"(
+0 one
+1 two
+2 three
+2:three,1:two,0:one
+)"));
+}
+
+TEST(ReadmeTour, Zip) {
+    auto const example = [] {
+        std::vector<std::string> const names{"ada", "grace", "alan"};
+        std::vector<int> const years{1815, 1906};
+        auto const born = [](auto const& p) { return p.first + " " + std::to_string(p.second); };
+        names | zip(years) | transform(born) | print;
+        zip(names, range(1, 10), names | reverse) | transform([](auto const& t) {
+            return std::to_string(std::get<1>(t)) + ":" + std::get<0>(t) + "/" + std::get<2>(t);
+        }) | print;
+    };
+    EXPECT_EQ(test::output_of(example), text(R"(
+ada 1815,grace 1906
+1:ada/alan,2:grace/grace,3:alan/ada
+)"));
+}
+
+TEST(ReadmeTour, Chunk) {
+    auto const example = [] {
+        auto const joined = [](auto group) { return group | join("+"); };
+        range(1, 7) | chunk(3) | transform(joined) | print;
+        range(1, 7) | chunk(4) | reverse | transform(joined) | print;
+    };
+    EXPECT_EQ(test::output_of(example), text(R"(
+1+2+3,4+5+6,7
+5+6+7,1+2+3+4
+)"));
+}
+
+TEST(ReadmeTour, Stride) {
+    auto const example = [] {
+        range(0, 10) | stride(3) | print;
+        range(0, 10) | stride(3) | reverse | print;
+        std::vector<std::string> const letters{"a", "b", "c", "d", "e"};
+        letters | stride(2) | print;
+    };
+    EXPECT_EQ(test::output_of(example), text(R"(
+0,3,6,9
+9,6,3,0
+a,c,e
 )"));
 }
 

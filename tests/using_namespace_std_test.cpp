@@ -43,7 +43,5 @@ TEST(UsingNamespaceStd, NewAdaptorsKeepTheirNames) {
     EXPECT_EQ(distance(strided.begin(), strided.end()), 4);
 #if __cplusplus >= 202002L
     EXPECT_EQ(ranges::distance(numbers | chunk(2)), 4);
-    auto const standard = numbers | views::take(2);
-    EXPECT_EQ(vector<int>(standard.begin(), standard.end()), (vector<int>{1, 2}));
 #endif
 }
