@@ -10,6 +10,9 @@
 //   byte 7, 8     the range source: lo = (signed char)byte 7, hi = lo + byte 8 % 48 - 4
 //   the rest      the container sources' elements, one signed char each, at most 64 of them
 //
+// The shapes with enumerate and zip end in a transform that turns their elements into one number,
+// and those with chunk in one that joins each group, so that the elements print and join.
+//
 // Every result is walked forwards (first/next), backwards (last/previous) where the shape can
 // walk backwards, and through join(","), print, for_each, apply, a callable on the right of |,
 // range-based for and every other sink (to, count, sum, fold, minimum, maximum, any_of, all_of,
@@ -180,6 +183,71 @@ std::vector<std::string> grepped(ints const& v, params const& p) {
         if (std::regex_search(s, regexes[p.pattern]))
             out.push_back(std::move(s));
     }
+    return out;
+}
+
+/// A step or group length for stride and chunk, which take no zero.
+count_type at_least_one(count_type n) {
+    return n == 0 ? 1 : n;
+}
+ints strided(ints const& v, count_type step) {
+    ints out;
+    for (std::size_t i = 0; i < v.size();
+         i += static_cast<std::size_t>(std::min<count_type>(step, v.size())))
+        out.push_back(v[i]);
+    return out;
+}
+/// The groups of n elements, each written with a space between its elements.
+std::vector<std::string> group_texts(ints const& v, count_type n) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        if (i % n == 0)
+            out.emplace_back();
+        else
+            out.back() += ' ';
+        out.back() += std::to_string(v[i]);
+    }
+    return out;
+}
+/// The groups in the other order, each written last element first.
+std::vector<std::string> mirrored_group_texts(ints const& v, count_type n) {
+    std::vector<std::string> out;
+    for (std::size_t start = 0; start < v.size();
+         start += static_cast<std::size_t>(std::min<count_type>(n, v.size()))) {
+        std::size_t const end = std::min<std::size_t>(
+            v.size(), start + static_cast<std::size_t>(std::min<count_type>(n, v.size())));
+        std::string text;
+        for (std::size_t i = end; i-- > start;)
+            text += (i + 1 == end ? "" : " ") + std::to_string(v[i]);
+        out.push_back(text);
+    }
+    std::reverse(out.begin(), out.end());
+    return out;
+}
+/// An element and its index as one number.
+int numbered(std::size_t index, int x) {
+    return static_cast<int>(index) * 1000 + x;
+}
+ints numbered(ints const& v) {
+    ints out;
+    for (std::size_t i = 0; i < v.size(); ++i)
+        out.push_back(numbered(i, v[i]));
+    return out;
+}
+/// Two or three elements side by side as one number.
+int combined(int a, int b, int c = 0) {
+    return a - 2 * b + 3 * c;
+}
+ints zipped(ints const& a, ints const& b) {
+    ints out;
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+        out.push_back(combined(a[i], b[i]));
+    return out;
+}
+ints zipped(ints const& a, ints const& b, ints const& c) {
+    ints out;
+    for (std::size_t i = 0; i < a.size() && i < b.size() && i < c.size(); ++i)
+        out.push_back(combined(a[i], b[i], c[i]));
     return out;
 }
 
@@ -402,6 +470,81 @@ auto const& shapes() {
                        grep_holder(p.pattern) | take(p.n);
             },
             [](ints v, P p) { return front(grepped(reversed(v), p), p.n); }),
+        both_ways(
+            "stride", [](auto const& s, P p) { return s | stride(at_least_one(p.n)); },
+            [](ints v, P p) { return strided(v, at_least_one(p.n)); }),
+        both_ways(
+            "stride | reverse | take",
+            [](auto const& s, P p) { return s | stride(at_least_one(p.n)) | reverse | take(p.k); },
+            [](ints v, P p) { return front(reversed(strided(v, at_least_one(p.n))), p.k); }),
+        both_ways(
+            "reverse | stride | last",
+            [](auto const& s, P p) { return s | reverse | stride(at_least_one(p.n)) | last(p.k); },
+            [](ints v, P p) { return back(strided(reversed(v), at_least_one(p.n)), p.k); }),
+        forwards(
+            "filter | stride",
+            [](auto const& s, P p) { return s | filter(predicate(p)) | stride(at_least_one(p.n)); },
+            [](ints v, P p) { return strided(removed(v, p), at_least_one(p.n)); }),
+        forwards(
+            "chunk | transform join",
+            [](auto const& s, P p) {
+                return s | chunk(at_least_one(p.n)) |
+                       transform([](auto group) { return group | join(" "); });
+            },
+            [](ints v, P p) { return group_texts(v, at_least_one(p.n)); }),
+        forwards(
+            "chunk | reverse | transform reverse join",
+            [](auto const& s, P p) {
+                return s | chunk(at_least_one(p.n)) | reverse |
+                       transform([](auto group) { return group | reverse | join(" "); });
+            },
+            [](ints v, P p) { return mirrored_group_texts(v, at_least_one(p.n)); }),
+        forwards(
+            "match | chunk | take | transform join",
+            [](auto const& s, P p) {
+                return s | match(predicate(p)) | chunk(at_least_one(p.n)) | take(p.k) |
+                       transform([](auto group) { return group | join(" "); });
+            },
+            [](ints v, P p) { return front(group_texts(kept(v, p), at_least_one(p.n)), p.k); }),
+        forwards(
+            "take | enumerate | reverse | transform",
+            [](auto const& s, P p) {
+                return s | take(p.n) | enumerate() | reverse |
+                       transform([](auto e) { return numbered(e.index, e.value); });
+            },
+            [](ints v, P p) { return reversed(numbered(front(v, p.n))); }),
+        forwards(
+            "match | enumerate | skip | transform",
+            [](auto const& s, P p) {
+                return s | match(predicate(p)) | enumerate() | skip(p.k) |
+                       transform([](auto e) { return numbered(e.index, e.value); });
+            },
+            [](ints v, P p) { return dropped(numbered(kept(v, p)), p.k); }),
+        forwards(
+            "zip take | reverse | transform",
+            [](auto const& s, P p) {
+                return s | zip(s | take(p.n)) | reverse |
+                       transform([](auto const& e) { return combined(e.first, e.second); });
+            },
+            [](ints v, P p) { return reversed(zipped(v, front(v, p.n))); }),
+        forwards(
+            "zip(reverse, filter) | transform",
+            [](auto const& s, P p) {
+                return zip(s | reverse, s | filter(predicate(p))) |
+                       transform([](auto const& e) { return combined(e.first, e.second); });
+            },
+            [](ints v, P p) { return zipped(reversed(v), removed(v, p)); }),
+        forwards(
+            "zip(stride, last, reverse) | reverse | transform",
+            [](auto const& s, P p) {
+                return zip(s | stride(at_least_one(p.k)), s | last(p.n), s | reverse) | reverse |
+                       transform([](auto const& e) {
+                           return combined(std::get<0>(e), std::get<1>(e), std::get<2>(e));
+                       });
+            },
+            [](ints v, P p) {
+                return reversed(zipped(strided(v, at_least_one(p.k)), back(v, p.n), reversed(v)));
+            }),
         both_ways(
             "filter | split",
             [](auto const& s, P p) { return s | filter(predicate(p)) | split(separators(p)); },

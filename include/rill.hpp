@@ -4,9 +4,11 @@
 #define RILL_HPP
 
 #include <rill/any_of.hpp>
+#include <rill/chunk.hpp>
 #include <rill/container.hpp>
 #include <rill/core.hpp>
 #include <rill/count.hpp>
+#include <rill/enumerate.hpp>
 #include <rill/filter.hpp>
 #include <rill/find.hpp>
 #include <rill/fold.hpp>
@@ -21,10 +23,12 @@
 #include <rill/reverse.hpp>
 #include <rill/skip.hpp>
 #include <rill/split.hpp>
+#include <rill/stride.hpp>
 #include <rill/sum.hpp>
 #include <rill/take.hpp>
 #include <rill/to.hpp>
 #include <rill/transform.hpp>
 #include <rill/version.hpp>
+#include <rill/zip.hpp>
 
 #endif // RILL_HPP

@@ -112,6 +112,40 @@ struct Split : kind<both_ways, by_reference> {
     static auto view() { return std::string("a,b,,c") | split(","); }
     static std::vector<std::string> expected() { return {"a", "b", "", "c"}; }
 };
+struct Enumerate : kind<both_ways, by_value> {
+    static auto view() { return words | enumerate(); }
+    static std::vector<indexed<std::string const&>> expected() {
+        return {{0, words[0]}, {1, words[1]}, {2, words[2]}, {3, words[3]}};
+    }
+};
+struct EnumerateRange : kind<both_ways, by_value> {
+    static auto view() { return range(5, 7) | enumerate(); }
+    static std::vector<indexed<int>> expected() { return {{0, 5}, {1, 6}, {2, 7}}; }
+};
+struct Zip : kind<both_ways, by_value> {
+    static auto view() { return zip(list_numbers, range(10, 13)); }
+    static std::vector<std::pair<int const&, int>> expected() {
+        auto const l = list_numbers.begin();
+        return {{*l, 10}, {*std::next(l), 11}, {*std::next(l, 2), 12}, {*std::next(l, 3), 13}};
+    }
+};
+struct Chunk : kind<forwards, by_value> {
+    static auto view() {
+        return list_numbers | chunk(2) | transform([](auto group) { return group | join("+"); });
+    }
+    static std::vector<std::string> expected() { return {"1+2", "3+4", "5"}; }
+};
+struct ChunkOfChunks : kind<forwards, by_value> {
+    static auto view() {
+        return range(1, 7) | chunk(2) | reverse |
+               transform([](auto group) { return group | reverse | join(""); });
+    }
+    static std::vector<std::string> expected() { return {"7", "65", "43", "21"}; }
+};
+struct Stride : kind<both_ways, by_reference> {
+    static auto view() { return list_numbers | stride(2); }
+    static std::vector<int> expected() { return {1, 3, 5}; }
+};
 struct Pipeline : kind<forwards, by_value> {
     static auto view() {
         return range(1, 20) | reverse | filter(is_odd) | take(3) | transform(to_text);
@@ -129,7 +163,8 @@ protected:
 
 using cases =
     ::testing::Types<Vector, Array, String, List, CopiedVector, TemporaryVector, Range, Reverse,
-                     Match, Grep, Filter, Take, Last, Skip, Transform, Convert, Split, Pipeline>;
+                     Match, Grep, Filter, Take, Last, Skip, Transform, Convert, Split, Enumerate,
+                     EnumerateRange, Zip, Chunk, ChunkOfChunks, Stride, Pipeline>;
 
 struct case_names {
     template <class Case>
@@ -140,10 +175,22 @@ struct case_names {
 };
 TYPED_TEST_SUITE(Iteration, cases, case_names);
 
-// What std::accumulate adds the elements into: a number, or a string for characters and strings.
+// What std::accumulate adds the elements into: a number, or a string for characters and strings;
+// void for the elements of enumerate and zip, which do not add up.
 template <class E>
 using sum_t =
-    std::conditional_t<std::is_arithmetic_v<E> && !std::is_same_v<E, char>, long long, std::string>;
+    std::conditional_t<std::is_arithmetic_v<E> && !std::is_same_v<E, char>, long long,
+                       std::conditional_t<std::is_arithmetic_v<E> || std::is_same_v<E, std::string>,
+                                          std::string, void>>;
+
+template <class T>
+indexed<T> absent_beside(indexed<T> const& e) {
+    return {e.index + 1000, e.value};
+}
+template <class A, class B>
+std::pair<A, B> absent_beside(std::pair<A, B> const& e) {
+    return {e.first, B(e.second + 1000)};
+}
 
 /// A value that no case yields, of the type of e.
 template <class E>
@@ -258,16 +305,24 @@ TYPED_TEST(Iteration, PositionsCompareAsTheyAre) {
         std::vector<element> const backwards(std::make_reverse_iterator(view.end()),
                                              std::make_reverse_iterator(view.begin()));
         EXPECT_EQ(backwards, std::vector<element>(expected.rbegin(), expected.rend()));
-        std::vector<element> reversed(expected.size());
-        std::reverse_copy(view.begin(), view.end(), reversed.begin());
-        EXPECT_EQ(reversed, std::vector<element>(expected.rbegin(), expected.rend()));
-#if __cplusplus >= 202002L
-        std::vector<element> copy(view.begin(), view.end());
-        std::ranges::reverse(copy);
-        EXPECT_EQ(copy, std::vector<element>(expected.rbegin(), expected.rend()));
         std::vector<element> ranged;
-        std::ranges::reverse_copy(view, std::back_inserter(ranged));
-        EXPECT_EQ(ranged, copy);
+        std::reverse_copy(view.begin(), view.end(), std::back_inserter(ranged));
+        EXPECT_EQ(ranged, std::vector<element>(expected.rbegin(), expected.rend()));
+        // Elements that refer to what they hold (enumerate's, zip's) cannot be assigned.
+        if constexpr (std::is_copy_assignable_v<element>) {
+            std::vector<element> reversed(expected.size());
+            std::reverse_copy(view.begin(), view.end(), reversed.begin());
+            EXPECT_EQ(reversed, ranged);
+#if __cplusplus >= 202002L
+            std::vector<element> copy(view.begin(), view.end());
+            std::ranges::reverse(copy);
+            EXPECT_EQ(copy, ranged);
+#endif
+        }
+#if __cplusplus >= 202002L
+        std::vector<element> reverse_copied;
+        std::ranges::reverse_copy(view, std::back_inserter(reverse_copied));
+        EXPECT_EQ(reverse_copied, ranged);
 #endif
     }
 }
@@ -292,10 +347,12 @@ TYPED_TEST(Iteration, RangeForAndStandardAlgorithms) {
 
     EXPECT_EQ(std::distance(view.begin(), view.end()), std::ptrdiff_t(expected.size()));
 
-    sum_t<element> expected_sum{};
-    for (auto const& e : expected)
-        expected_sum = expected_sum + e;
-    EXPECT_EQ(std::accumulate(view.begin(), view.end(), sum_t<element>{}), expected_sum);
+    if constexpr (!std::is_void_v<sum_t<element>>) {
+        sum_t<element> expected_sum{};
+        for (auto const& e : expected)
+            expected_sum = expected_sum + e;
+        EXPECT_EQ(std::accumulate(view.begin(), view.end(), sum_t<element>{}), expected_sum);
+    }
 
     element const target = expected.back();
     auto const found =

@@ -100,6 +100,29 @@ TEST(Pipelines, DriversAgreeWithTheProtocolWalk) {
     expect_walks_agree(range(1, 10) | reverse | take(3) | reverse, {8, 9, 10});
     expect_walks_agree(range(1, 100) | reverse | filter(is_odd) | take(3), {100, 98, 96});
     expect_walks_agree("a,b" | split(","), {"a", std::string("b\0", 2)});
+
+    expect_walks_agree(
+        v | enumerate(),
+        {{0, v[0]}, {1, v[1]}, {2, v[2]}, {3, v[3]}, {4, v[4]}, {5, v[5]}, {6, v[6]}});
+    expect_walks_agree(l | match(is_odd) | enumerate() | take(2),
+                       {{0, *l.begin()}, {1, *std::next(l.begin(), 2)}});
+    expect_walks_agree(range(1, 10) | enumerate() | reverse | skip(7), {{2, 3}, {1, 2}, {0, 1}});
+    expect_walks_agree(v | reverse | enumerate() | last(2), {{5, v[1]}, {6, v[0]}});
+    expect_walks_agree(zip(v, range(1, 3)), {{v[0], 1}, {v[1], 2}, {v[2], 3}});
+    expect_walks_agree(zip(l, v | take(2)) | reverse,
+                       {{*std::next(l.begin()), v[1]}, {*l.begin(), v[0]}});
+    expect_walks_agree(range(1, 9) | zip(v | match(is_odd)),
+                       {{1, v[0]}, {2, v[2]}, {3, v[4]}, {4, v[6]}});
+    expect_walks_agree(zip(v, l | reverse, range(0, 1)),
+                       {{v[0], *l.rbegin(), 0}, {v[1], *std::next(l.rbegin()), 1}});
+    auto const joined = [](auto group) { return group | join(","); };
+    expect_walks_agree(v | chunk(3) | transform(joined), {"1,2,3", "4,5,6", "7"});
+    expect_walks_agree(l | chunk(2) | reverse | take(2) | transform(joined), {"7", "5,6"});
+    expect_walks_agree(v | filter(is_odd) | chunk(2) | transform(joined), {"2,4", "6"});
+    expect_walks_agree(v | stride(3), {1, 4, 7});
+    expect_walks_agree(l | stride(2) | reverse, {7, 5, 3, 1});
+    expect_walks_agree(range(1, 10) | stride(4) | last(2), {5, 9});
+    expect_walks_agree(v | match(is_odd) | stride(2) | take(5), {1, 5});
 }
 
 TEST(Pipelines, DriversAgreeAtTheLimitsOfTheIntegerType) {
@@ -136,6 +159,38 @@ TEST(Pipelines, DriversMakeTheProtocolWalksCallsInItsOrder) {
     EXPECT_EQ(driver_log, (calls{"p9", "p8", "f8", "sink64", "p7", "f7", "sink49", "p6", "p5", "f5",
                                  "sink25", "p4", "f4", "sink16"}))
         << "take(4) stops before testing the element after the fourth";
+}
+
+TEST(Pipelines, NewAdaptorsMakeTheProtocolWalksCalls) {
+    ints const v{1, 2, 3, 4, 5, 6, 7, 8, 9};
+    auto const compare = [&](auto pipeline, char const* what) {
+        calls protocol_log;
+        calls driver_log;
+        auto walk = pipeline(protocol_log);
+        for (bool on = walk.first(); on; on = walk.next())
+            protocol_log.push_back("sink" + test::text_of(walk.current()));
+        for_each(pipeline(driver_log),
+                 [&](auto const& x) { driver_log.push_back("sink" + test::text_of(x)); });
+        EXPECT_EQ(driver_log, protocol_log) << what;
+        EXPECT_NE(driver_log.size(), 0u) << what;
+    };
+    auto const square = [](calls& log) { return transform(logged_square{&log}); };
+    compare([&](calls& log) { return v | match(logged{&log}) | enumerate() | take(4); },
+            "match | enumerate | take");
+    compare([&](calls& log) { return v | reverse | match(logged{&log}) | stride(2); },
+            "match | stride");
+    compare([&](calls& log) { return v | match(logged{&log}) | stride(2) | take(2); },
+            "match | stride | take");
+    compare([&](calls& log) { return zip(v | match(logged{&log}), v | square(log)); },
+            "zip of match and transform");
+    compare([&](calls& log) { return zip(v | square(log), v | match(logged{&log})) | take(3); },
+            "zip of transform and match, taken from");
+    compare(
+        [&](calls& log) {
+            return v | match(logged{&log}) | chunk(2) |
+                   transform([](auto g) { return g | join(","); });
+        },
+        "match | chunk");
 }
 
 TEST(Pipelines, ApplyStepsBeforeEachCallAsItsProtocolWalkDoes) {

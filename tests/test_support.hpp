@@ -4,10 +4,12 @@
 
 #include <rill/core.hpp>
 
+#include <cstdint>
 #include <iostream>
 #include <sstream>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace test {
@@ -35,6 +37,19 @@ element_vector<V> backward(V const& view) {
     return out;
 }
 
+/// An element as << writes it.
+template <class E>
+std::string text_of(E const& e) {
+    std::ostringstream out;
+    out << e;
+    return out.str();
+}
+/// A pair as its two parts with a slash between them.
+template <class A, class B>
+std::string text_of(std::pair<A, B> const& p) {
+    return text_of(p.first) + "/" + text_of(p.second);
+}
+
 /// Everything written to std::cout while it lives.
 class capture_cout {
 public:
@@ -56,6 +71,72 @@ std::string output_of(F&& f) {
     capture_cout capture;
     f();
     return capture.text();
+}
+
+/// Compares the view's jumps with as many single steps: from each element of a copy, the
+/// walker's advance(n) (and retreat(n) where the view walks backwards) must answer what n calls
+/// of next() (previous()) answer, land on the same element, and turn around from there alike.
+/// Answers a description of the first difference, or an empty string. `read` turns an element
+/// into something that compares.
+template <class V, class Read>
+std::string jumps_against_steps(V const& view, std::uint64_t most, Read read) {
+    std::uint64_t const length = forward(view).size();
+    auto const at = [&](std::uint64_t start) {
+        V v(view);
+        v.first();
+        for (std::uint64_t k = 0; k != start; ++k)
+            v.next();
+        return v;
+    };
+    auto const differ = [&](V& a, V& b) {
+        if constexpr (detail::has_same_position_v<V>) {
+            if (!detail::walker<V>::same_position(a, b))
+                return true;
+        }
+        return !(read(a.current()) == read(b.current()));
+    };
+    std::ostringstream out;
+    for (std::uint64_t start = 0; start < length; ++start) {
+        for (std::uint64_t n = 0; n <= most; ++n) {
+            V jumped = at(start);
+            V stepped = at(start);
+            std::uint64_t const a = detail::walker<V>::advance(jumped, n);
+            std::uint64_t const b = detail::protocol_walker<V>::advance(stepped, n);
+            if (a != b || (a == 0 && differ(jumped, stepped))) {
+                out << "advance(" << n << ") from " << start << ": " << a << " missing, steps "
+                    << b;
+                return out.str();
+            }
+            if constexpr (detail::has_backward_protocol_v<V>) {
+                bool const on = jumped.previous();
+                if (on != stepped.previous() || (on && differ(jumped, stepped))) {
+                    out << "previous() after advance(" << n << ") from " << start;
+                    return out.str();
+                }
+                jumped = at(start);
+                stepped = at(start);
+                std::uint64_t const c = detail::walker<V>::retreat(jumped, n);
+                std::uint64_t const d = detail::protocol_walker<V>::retreat(stepped, n);
+                if (c != d || (c == 0 && differ(jumped, stepped))) {
+                    out << "retreat(" << n << ") from " << start << ": " << c << " missing, steps "
+                        << d;
+                    return out.str();
+                }
+                bool const back_on = jumped.next();
+                if (back_on != stepped.next() || (back_on && differ(jumped, stepped))) {
+                    out << "next() after retreat(" << n << ") from " << start;
+                    return out.str();
+                }
+            }
+        }
+    }
+    return out.str();
+}
+
+/// jumps_against_steps comparing the elements themselves.
+template <class V>
+std::string jumps_against_steps(V const& view, std::uint64_t most) {
+    return jumps_against_steps(view, most, [](auto const& e) { return e; });
 }
 
 } // namespace test

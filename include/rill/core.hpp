@@ -440,6 +440,13 @@ inline std::uint64_t saturated_sum(std::uint64_t a, std::uint64_t b) {
 template <class V>
 inline constexpr bool stable_elements_v = false;
 
+/// What an adaptor that builds a value from V's elements (enumerate, zip) keeps of each one: the
+/// reference where it stays valid (it points into a container), a copy of the element otherwise.
+template <class V>
+using lasting_element_t =
+    std::conditional_t<stable_elements_v<V> && std::is_lvalue_reference_v<reference_t<V>>,
+                       reference_t<V>, element_t<V>>;
+
 /// apply's element of one step: a copy, or where elements stay put, a pointer to it. A copy of
 /// a type that can be assigned lives in plain storage, where the optimiser sees it initialised.
 template <class V, bool = (stable_elements_v<V> && std::is_lvalue_reference_v<reference_t<V>>),

@@ -1,0 +1,167 @@
+// The chunk adaptor: a view's elements in consecutive groups of n, the last one shorter where
+// they do not divide evenly, `v | chunk(n)`.
+//
+// Each group is a view itself, to pipe on (`v | chunk(3) | transform(...)`): a take view of n
+// elements over a copy of the inner view kept at the group's first element. The chunk view
+// steps its inner view n elements at a time through the inner walker's advance, one jump where
+// the inner view jumps. It walks backwards only where the inner view walks backwards and knows
+// its size without walking: the last group starts (size - 1) % n elements before the last
+// element, which only the size tells. A group walks backwards where the inner view does. chunk(0)
+// would never move on, so it throws std::invalid_argument (aborts where exceptions are off).
+#ifndef RILL_CHUNK_HPP
+#define RILL_CHUNK_HPP
+
+#include <rill/container.hpp>
+#include <rill/core.hpp>
+#include <rill/stride.hpp>
+#include <rill/take.hpp>
+
+#include <cstdint>
+#include <type_traits>
+
+namespace detail {
+
+/// V's elements from a saved position on, the position first() returns to. A group of a chunk
+/// view is a take view over one of these, which never steps it back beyond that position.
+template <class V>
+class resume_view : public iterable<resume_view<V>> {
+    template <class, class>
+    friend struct walker;
+
+    V start;
+    V view;
+    std::uint64_t left; // elements from start on, where V knows its size
+
+public:
+    using element_type = element_t<V>;
+
+    /// The elements of v from the one it is on, of which there are n.
+    resume_view(V const& at, std::uint64_t n) : start(at), view(at), left(n) {}
+
+    RILL_ALWAYS_INLINE bool first() {
+        view = start;
+        return true;
+    }
+    RILL_ALWAYS_INLINE reference_t<V> current() { return view.current(); }
+    RILL_ALWAYS_INLINE bool next() { return view.next(); }
+    template <class W = V, std::enable_if_t<walks_backward_v<W>, bool> = true>
+    RILL_ALWAYS_INLINE bool last() {
+        return view.last();
+    }
+    template <class W = V, std::enable_if_t<walks_backward_v<W>, bool> = true>
+    RILL_ALWAYS_INLINE bool previous() {
+        return view.previous();
+    }
+};
+
+template <class V>
+inline constexpr bool stable_elements_v<resume_view<V>> = stable_elements_v<V>;
+
+/// A resumed view walks and jumps as its inner view.
+template <class V>
+struct walker<resume_view<V>> : protocol_walker<resume_view<V>> {
+    using view_type = resume_view<V>;
+    template <class Limit, class Sink>
+    RILL_ALWAYS_INLINE static void walk_on(view_type& v, Limit limit, Sink&& sink) {
+        walker<V>::walk_on(v.view, limit, sink);
+    }
+    template <class Limit, class Sink>
+    RILL_ALWAYS_INLINE static void walk_back_on(view_type& v, Limit limit, Sink&& sink) {
+        walker<V>::walk_back_on(v.view, limit, sink);
+    }
+    RILL_ALWAYS_INLINE static std::uint64_t advance(view_type& v, std::uint64_t n) {
+        return walker<V>::advance(v.view, n);
+    }
+    RILL_ALWAYS_INLINE static std::uint64_t retreat(view_type& v, std::uint64_t n) {
+        return walker<V>::retreat(v.view, n);
+    }
+    template <class W = V, std::enable_if_t<has_same_position_v<W>, bool> = true>
+    static bool same_position(view_type const& a, view_type const& b) {
+        return walker<W>::same_position(a.view, b.view);
+    }
+    template <class W = V, std::enable_if_t<has_known_size_v<W>, bool> = true>
+    static std::uint64_t size(view_type const& v) {
+        return v.left;
+    }
+};
+
+} // namespace detail
+
+/// The holder of chunk: the group length.
+struct chunk_class : detail::holder {
+    std::uint64_t length;
+    explicit chunk_class(std::uint64_t n) : length(n) {}
+};
+
+/// Groups a view's elements n at a time, the last group shorter: `v | chunk(n)`. Throws
+/// std::invalid_argument when n is 0.
+inline chunk_class chunk(std::uint64_t n) {
+    return chunk_class(detail::checked_step(n, "chunk needs groups of at least 1 element"));
+}
+
+/// A view of V's elements in groups of n, each group a view of its own.
+template <class V, std::enable_if_t<is_view_v<V>, bool> = true>
+class chunk_view : public detail::iterable<chunk_view<V, true>> {
+    template <class, class>
+    friend struct detail::walker;
+
+    detail::stepping<V> groups; // on the first element of the current group
+
+public:
+    /// A group: at most n elements of V from the group's first one on.
+    using group_type = take_view<detail::resume_view<V>, true>;
+    using element_type = group_type;
+
+    /// Groups the elements of a copy of v n at a time; n must not be 0.
+    explicit chunk_view(V const& v, std::uint64_t n) : groups(v, n) {}
+
+    RILL_ALWAYS_INLINE bool first() { return groups.first(); }
+    group_type current() {
+        return group_type(detail::resume_view<V>(groups.view, left()), groups.step);
+    }
+    RILL_ALWAYS_INLINE bool next() { return groups.next(); }
+    template <class W = V, std::enable_if_t<detail::stepping<W>::walks_back, bool> = true>
+    bool last() {
+        return groups.last();
+    }
+    template <class W = V, std::enable_if_t<detail::stepping<W>::walks_back, bool> = true>
+    bool previous() {
+        return groups.previous();
+    }
+
+private:
+    // The inner elements from the current group's first one on, where V knows how many it has.
+    std::uint64_t left() const {
+        if constexpr (detail::has_known_size_v<V>)
+            return detail::walker<V>::size(groups.view) - groups.index * groups.step;
+        else
+            return ~std::uint64_t(0);
+    }
+};
+
+namespace detail {
+
+/// A chunk view jumps a group at a time as far as its inner view jumps.
+template <class V, bool B>
+struct walker<chunk_view<V, B>> : protocol_walker<chunk_view<V, B>> {
+    using view_type = chunk_view<V, B>;
+    static std::uint64_t advance(view_type& v, std::uint64_t n) { return v.groups.advance(n); }
+    static std::uint64_t retreat(view_type& v, std::uint64_t n) { return v.groups.retreat(n); }
+    static bool same_position(view_type const& a, view_type const& b) {
+        return a.groups.index == b.groups.index;
+    }
+    template <class W = V, std::enable_if_t<has_known_size_v<W>, bool> = true>
+    static std::uint64_t size(view_type const& v) {
+        return v.groups.size();
+    }
+};
+
+} // namespace detail
+
+/// Builds the chunk view of v.
+template <class V, std::enable_if_t<is_view_v<V>, bool> = true>
+chunk_view<V, true> operator|(V const& v, chunk_class const& c) {
+    return chunk_view<V, true>(v, c.length);
+}
+
+#endif // RILL_CHUNK_HPP

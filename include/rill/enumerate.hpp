@@ -1,0 +1,147 @@
+// The enumerate adaptor: each element of a view beside its index, `v | enumerate()`, as an
+// `indexed` aggregate, so that `for (auto [i, word] : words | enumerate())` reads both.
+//
+// An element's value is the inner view's reference where it points into a container (as take
+// and reverse pass those on), a copy of the element otherwise. `indexed` writes itself to a
+// stream as "index:value", so enumerated views print and join. The index follows every step,
+// so an enumerate view turns around at either end as its inner view does. Walking backwards
+// starts from the index of the last element: an enumerate view walks backwards only where its
+// inner view walks backwards and knows its size without walking (a container, a range, take or
+// reverse of one), not over match or filter.
+#ifndef RILL_ENUMERATE_HPP
+#define RILL_ENUMERATE_HPP
+
+#include <rill/container.hpp>
+#include <rill/core.hpp>
+
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+#include <utility>
+
+/// An element of an enumerate view: its index, counted from 0, and the element.
+template <class T>
+struct indexed {
+    std::size_t index;
+    T value;
+
+    friend bool operator==(indexed const& a, indexed const& b) {
+        return a.index == b.index && a.value == b.value;
+    }
+    friend bool operator!=(indexed const& a, indexed const& b) { return !(a == b); }
+    /// By index first, then by value.
+    friend bool operator<(indexed const& a, indexed const& b) {
+        return a.index < b.index || (a.index == b.index && a.value < b.value);
+    }
+    friend bool operator>(indexed const& a, indexed const& b) { return b < a; }
+    friend bool operator<=(indexed const& a, indexed const& b) { return !(b < a); }
+    friend bool operator>=(indexed const& a, indexed const& b) { return !(a < b); }
+
+    /// Writes "index:value", where the value can be written.
+    template <class Stream, class = decltype(std::declval<Stream&>() << std::declval<T const&>())>
+    friend Stream& operator<<(Stream& out, indexed const& e) {
+        out << e.index << ':' << e.value;
+        return out;
+    }
+};
+
+/// The holder of enumerate.
+struct enumerate_class : detail::holder {};
+
+/// Pairs each element of a view with its index: `v | enumerate()`.
+inline enumerate_class enumerate() {
+    return {};
+}
+
+/// A view of V's elements as indexed values, numbered from 0.
+template <class V, std::enable_if_t<is_view_v<V>, bool> = true>
+class enumerate_view : public detail::iterable<enumerate_view<V, true>> {
+    template <class, class>
+    friend struct detail::walker;
+
+    V view;
+    std::size_t index = 0; // of the element the view is on; every step moves it, even off an end
+
+public:
+    using element_type = indexed<detail::lasting_element_t<V>>;
+
+    /// Enumerates the elements of a copy of v.
+    explicit enumerate_view(V const& v) : view(v) {}
+
+    RILL_ALWAYS_INLINE bool first() {
+        index = 0;
+        return view.first();
+    }
+    RILL_ALWAYS_INLINE element_type current() { return element_type{index, view.current()}; }
+    RILL_ALWAYS_INLINE bool next() {
+        ++index;
+        return view.next();
+    }
+    template <class W = V,
+              std::enable_if_t<detail::has_known_size_v<W> && detail::walks_backward_v<W>,
+                               bool> = true>
+    bool last() {
+        index = static_cast<std::size_t>(detail::walker<W>::size(view) - 1);
+        return view.last();
+    }
+    template <class W = V,
+              std::enable_if_t<detail::has_known_size_v<W> && detail::walks_backward_v<W>,
+                               bool> = true>
+    RILL_ALWAYS_INLINE bool previous() {
+        --index;
+        return view.previous();
+    }
+};
+
+namespace detail {
+
+/// An enumerate view walks its inner view and numbers what it hands on.
+template <class V, bool B>
+struct walker<enumerate_view<V, B>> : protocol_walker<enumerate_view<V, B>> {
+    using view_type = enumerate_view<V, B>;
+    using element = typename view_type::element_type;
+
+    // The walks hand on at least the element they start on, and stop on the last handed on.
+    template <class Limit, class Sink>
+    RILL_ALWAYS_INLINE static void walk_on(view_type& v, Limit limit, Sink&& sink) {
+        std::size_t i = v.index;
+        walker<V>::walk_on(v.view, limit, [&](auto&& e) RILL_ALWAYS_INLINE {
+            return sink(element{i++, static_cast<decltype(e)&&>(e)});
+        });
+        v.index = i - 1;
+    }
+    template <class Limit, class Sink>
+    RILL_ALWAYS_INLINE static void walk_back_on(view_type& v, Limit limit, Sink&& sink) {
+        std::size_t i = v.index;
+        walker<V>::walk_back_on(v.view, limit, [&](auto&& e) RILL_ALWAYS_INLINE {
+            return sink(element{i--, static_cast<decltype(e)&&>(e)});
+        });
+        v.index = i + 1;
+    }
+    // The step that finds the end counts too, as next() and previous() do.
+    RILL_ALWAYS_INLINE static std::uint64_t advance(view_type& v, std::uint64_t n) {
+        std::uint64_t const missing = walker<V>::advance(v.view, n);
+        v.index += static_cast<std::size_t>(n - missing + (missing != 0));
+        return missing;
+    }
+    RILL_ALWAYS_INLINE static std::uint64_t retreat(view_type& v, std::uint64_t n) {
+        std::uint64_t const missing = walker<V>::retreat(v.view, n);
+        v.index -= static_cast<std::size_t>(n - missing + (missing != 0));
+        return missing;
+    }
+    static bool same_position(view_type const& a, view_type const& b) { return a.index == b.index; }
+    template <class W = V, std::enable_if_t<has_known_size_v<W>, bool> = true>
+    static std::uint64_t size(view_type const& v) {
+        return walker<W>::size(v.view);
+    }
+};
+
+} // namespace detail
+
+/// Builds the enumerate view of v.
+template <class V, std::enable_if_t<is_view_v<V>, bool> = true>
+enumerate_view<V, true> operator|(V const& v, enumerate_class const&) {
+    return enumerate_view<V, true>(v);
+}
+
+#endif // RILL_ENUMERATE_HPP

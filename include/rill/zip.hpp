@@ -1,0 +1,253 @@
+// The zip adaptor and source: sequences walked side by side, as long as the shortest.
+// `a | zip(b)` and `zip(a, b)` yield std::pairs of a's and b's elements, `zip(a, b, c, ...)`
+// std::tuples; zip with one sequence is the adaptor, with two or more the source.
+//
+// The sequences are taken as sources are: a named container in place, a temporary one moved
+// into the view, a built-in array copied, a view copied. A part of an element is the part's
+// reference where it points into a container, a copy otherwise. Each step steps the parts from
+// the first, and stops at the first that ends. A zip view walks backwards only where every part
+// walks backwards and knows its size without walking: its last element lies at the shortest
+// length minus one in each part, which each part reaches from whichever end is nearer (last()
+// and retreat(), or first() and advance(): one jump either way where the part jumps).
+#ifndef RILL_ZIP_HPP
+#define RILL_ZIP_HPP
+
+#include <rill/container.hpp>
+#include <rill/core.hpp>
+
+#include <cstddef>
+#include <cstdint>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
+namespace detail {
+
+/// The view a sequence given to an adaptor becomes: as on the left of |, a named container is
+/// referred to, a temporary one moved in, a built-in array copied and a view copied.
+template <class S>
+auto source_of(S&& s) {
+    using plain = remove_cvref_t<S>;
+    if constexpr (is_view_v<plain>) {
+        return plain(s);
+    } else if constexpr (std::is_array_v<plain>) {
+        using array_type = decltype(::to_array(static_cast<S&&>(s)));
+        return container_wrapper_view<array_type, array_type, true>(
+            ::to_array(static_cast<S&&>(s)));
+    } else if constexpr (is_container_v<plain> && std::is_lvalue_reference_v<S>) {
+        return lvalue_source_t<plain>(s);
+    } else if constexpr (is_container_v<plain>) {
+        // A temporary, moved in; a constant one cannot be moved, so it is copied.
+        return container_wrapper_view<plain, plain, true>(static_cast<S&&>(s));
+    } else {
+        static_assert(always_false<S>,
+                      "zip walks views, sequences with begin() and end() and built-in arrays "
+                      "side by side; start from range(a, b) for numbers, or put the elements in "
+                      "a container");
+    }
+}
+
+template <class S>
+using source_t = decltype(source_of(std::declval<S>()));
+
+/// The element of a zip view: a pair of two parts, a tuple of more.
+template <class... E>
+struct zipped {
+    using type = std::tuple<E...>;
+};
+template <class A, class B>
+struct zipped<A, B> {
+    using type = std::pair<A, B>;
+};
+
+} // namespace detail
+
+/// The holder of `a | zip(b)`: b as a view.
+template <class W>
+struct zip_class : detail::holder {
+    W other;
+    explicit zip_class(W w) : other(std::move(w)) {}
+};
+
+/// A view of the elements of views V and W... side by side, as long as the shortest of them.
+template <class V, class... W>
+class zip_view : public detail::iterable<zip_view<V, W...>> {
+    static_assert((is_view_v<V> && ... && is_view_v<W>),
+                  "zip_view walks views side by side; build it with zip(a, b)");
+    template <class, class>
+    friend struct detail::walker;
+
+    // In front of the front, every part stays on its first element; past the end, each part is
+    // wherever the step that found the end left it, and last() finds the way back.
+    enum class place : unsigned char { on, in_front, past_end };
+
+    std::tuple<V, W...> views;
+    std::uint64_t index = 0; // of the element the view is on
+    place place_ = place::on;
+
+    static constexpr bool sized =
+        (detail::has_known_size_v<V> && ... && detail::has_known_size_v<W>);
+    static constexpr bool walks_back =
+        sized && (detail::walks_backward_v<V> && ... && detail::walks_backward_v<W>);
+
+public:
+    using element_type = typename detail::zipped<detail::lasting_element_t<V>,
+                                                 detail::lasting_element_t<W>...>::type;
+
+    /// Zips copies of the views.
+    explicit zip_view(V const& v, W const&... w) : views(v, w...) {}
+
+    bool first() {
+        index = 0;
+        place_ = place::on;
+        return std::apply([](auto&... part) { return (part.first() && ...); }, views);
+    }
+    element_type current() { return current_at(std::index_sequence_for<V, W...>{}); }
+    bool next() {
+        if (place_ == place::in_front) {
+            place_ = place::on;
+            return true;
+        }
+        if (place_ != place::on)
+            return false;
+        ++index;
+        if (std::apply([](auto&... part) { return (part.next() && ...); }, views))
+            return true;
+        place_ = place::past_end;
+        return false;
+    }
+    template <bool B = walks_back, std::enable_if_t<B, bool> = true>
+    bool last() {
+        std::uint64_t const n = size();
+        if (n == 0)
+            return false;
+        std::apply([n](auto&... part) { (align(part, n - 1), ...); }, views);
+        index = n - 1;
+        place_ = place::on;
+        return true;
+    }
+    template <bool B = walks_back, std::enable_if_t<B, bool> = true>
+    bool previous() {
+        if (place_ == place::past_end)
+            return last();
+        if (place_ == place::in_front)
+            return false;
+        if (index == 0) {
+            place_ = place::in_front;
+            return false;
+        }
+        --index;
+        return std::apply([](auto&... part) { return (part.previous() && ...); }, views);
+    }
+
+private:
+    template <std::size_t... I>
+    element_type current_at(std::index_sequence<I...>) {
+        return element_type{std::get<I>(views).current()...};
+    }
+
+    // The length of the shortest part.
+    std::uint64_t size() const {
+        return std::apply(
+            [](auto const&... part) {
+                std::uint64_t n = ~std::uint64_t(0);
+                ((n = detail::walker<detail::remove_cvref_t<decltype(part)>>::size(part) < n
+                          ? detail::walker<detail::remove_cvref_t<decltype(part)>>::size(part)
+                          : n),
+                 ...);
+                return n;
+            },
+            views);
+    }
+
+    // Puts a part on its element at, from whichever of its ends is nearer.
+    template <class P>
+    static void align(P& part, std::uint64_t at) {
+        std::uint64_t const from_back = detail::walker<P>::size(part) - 1 - at;
+        if (from_back <= at) {
+            part.last();
+            detail::walker<P>::retreat(part, from_back);
+        } else {
+            part.first();
+            detail::walker<P>::advance(part, at);
+        }
+    }
+};
+
+namespace detail {
+
+/// A zip view knows where it is by its index; where every part knows its size, it jumps.
+template <class V, class... W>
+struct walker<zip_view<V, W...>> : protocol_walker<zip_view<V, W...>> {
+    using view_type = zip_view<V, W...>;
+
+    static std::uint64_t advance(view_type& v, std::uint64_t n) {
+        if constexpr (view_type::sized) {
+            if (v.place_ == view_type::place::on) {
+                std::uint64_t const ahead = v.size() - 1 - v.index;
+                if (n > ahead) {
+                    // Past the end: next() would not step the parts again, nor need them.
+                    v.index += ahead + 1;
+                    v.place_ = view_type::place::past_end;
+                    return n - ahead;
+                }
+                std::apply([n](auto&... part) { (jump_forwards(part, n), ...); }, v.views);
+                v.index += n;
+                return 0;
+            }
+        }
+        return protocol_walker<view_type>::advance(v, n);
+    }
+    static std::uint64_t retreat(view_type& v, std::uint64_t n) {
+        if (v.place_ == view_type::place::on) {
+            std::uint64_t const steps = n < v.index ? n : v.index;
+            std::apply([steps](auto&... part) { (jump_backwards(part, steps), ...); }, v.views);
+            v.index -= steps;
+            if (steps == n)
+                return 0;
+            v.place_ = view_type::place::in_front;
+            return n - steps;
+        }
+        return protocol_walker<view_type>::retreat(v, n);
+    }
+    static bool same_position(view_type const& a, view_type const& b) { return a.index == b.index; }
+    template <class Z = view_type, std::enable_if_t<Z::sized, bool> = true>
+    static std::uint64_t size(view_type const& v) {
+        return v.size();
+    }
+
+private:
+    template <class P>
+    static void jump_forwards(P& part, std::uint64_t n) {
+        walker<P>::advance(part, n);
+    }
+    template <class P>
+    static void jump_backwards(P& part, std::uint64_t n) {
+        walker<P>::retreat(part, n);
+    }
+};
+
+} // namespace detail
+
+/// `a | zip(b)`: pairs each element of a with b's element at the same index. `zip(a, b, ...)`:
+/// a view of the sequences side by side, pairs for two and tuples for more.
+template <class... S>
+auto zip(S&&... s) {
+    if constexpr (sizeof...(S) == 0) {
+        static_assert(detail::always_false<S...>,
+                      "zip needs the sequences to walk side by side: write a | zip(b) or "
+                      "zip(a, b, ...)");
+    } else if constexpr (sizeof...(S) == 1) {
+        return (zip_class<detail::source_t<S>>(detail::source_of(static_cast<S&&>(s))), ...);
+    } else {
+        return zip_view<detail::source_t<S>...>(detail::source_of(static_cast<S&&>(s))...);
+    }
+}
+
+/// Builds the zip view of v and the holder's view.
+template <class V, class W, std::enable_if_t<is_view_v<V>, bool> = true>
+zip_view<V, W> operator|(V const& v, zip_class<W> const& z) {
+    return zip_view<V, W>(v, z.other);
+}
+
+#endif // RILL_ZIP_HPP

@@ -1,0 +1,157 @@
+#include <rill/container.hpp>
+#include <rill/filter.hpp>
+#include <rill/join.hpp>
+#include <rill/match.hpp>
+#include <rill/print.hpp>
+#include <rill/range.hpp>
+#include <rill/reverse.hpp>
+#include <rill/skip.hpp>
+#include <rill/stride.hpp>
+#include <rill/take.hpp>
+
+#include "test_support.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <list>
+#include <stdexcept>
+#include <type_traits>
+#include <vector>
+
+namespace {
+
+using int_vector = std::vector<int>;
+using int_vector_view = container_wrapper_view<int_vector const&, int_vector, true>;
+
+int_vector reversed(int_vector const& v) {
+    return int_vector(v.rbegin(), v.rend());
+}
+
+auto const odd = [](int x) { return x % 2 != 0; };
+
+} // namespace
+
+TEST(Stride, KeepsEveryNthElementFromTheFirst) {
+    static_assert(std::is_same_v<decltype(std::declval<int_vector const&>() | stride(2)),
+                                 stride_view<int_vector_view, true>>);
+    static_assert(detail::has_backward_protocol_v<stride_view<int_vector_view, true>>);
+    static_assert(detail::has_backward_protocol_v<decltype(range(1, 2) | stride(2))>);
+    static_assert(!detail::has_backward_protocol_v<decltype(int_vector() | match(odd) | stride(2))>,
+                  "where the last element is cannot be known without the size");
+    static_assert(!detail::has_backward_protocol_v<decltype(int_vector() | skip(1) | stride(2))>);
+    static_assert(
+        std::is_same_v<detail::reference_t<stride_view<int_vector_view, true>>, int const&>);
+
+    constexpr auto all = std::numeric_limits<std::uint64_t>::max();
+    int_vector const six{1, 2, 3, 4, 5, 6};
+    struct {
+        std::uint64_t step;
+        int_vector in;
+        int_vector expected;
+    } const cases[] = {
+        {1, {}, {}},
+        {3, {}, {}},
+        {1, {1}, {1}},
+        {2, {1}, {1}},
+        {1, six, six},
+        {2, six, {1, 3, 5}},
+        {3, six, {1, 4}},
+        {4, six, {1, 5}},
+        {5, six, {1, 6}},
+        {6, six, {1}},
+        {7, six, {1}},
+        {all, six, {1}},
+        {2, {1, 2, 3, 4, 5}, {1, 3, 5}},
+        {(std::uint64_t(1) << 63) + 1, six, {1}},
+    };
+    for (auto const& c : cases) {
+        std::list<int> const list(c.in.begin(), c.in.end());
+        int const hi = static_cast<int>(c.in.size()); // each input is 1 to hi
+        auto const strided = c.in | stride(c.step);
+        EXPECT_EQ(test::forward(strided), c.expected) << "stride(" << c.step << ") over " << hi;
+        EXPECT_EQ(test::backward(strided), reversed(c.expected))
+            << "stride(" << c.step << ") over " << hi;
+        EXPECT_EQ(test::forward(strided | reverse), reversed(c.expected));
+        EXPECT_EQ(test::forward(list | stride(c.step)), c.expected) << "over a list";
+        EXPECT_EQ(test::backward(list | stride(c.step)), reversed(c.expected)) << "over a list";
+        EXPECT_EQ(test::forward(range(1, hi) | stride(c.step)), c.expected) << "over a range";
+        EXPECT_EQ(test::backward(range(1, hi) | stride(c.step)), reversed(c.expected))
+            << "over a range";
+        EXPECT_EQ(detail::known_size(strided), c.expected.size());
+    }
+}
+
+TEST(Stride, OverOtherViews) {
+    int_vector const ten{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    struct {
+        char const* what;
+        int_vector actual;
+        int_vector expected;
+    } const cases[] = {
+        {"reverse | stride(3)", test::forward(ten | reverse | stride(3)), {10, 7, 4, 1}},
+        {"stride(3) | reverse", test::forward(ten | stride(3) | reverse), {10, 7, 4, 1}},
+        {"stride(4) | reverse", test::forward(ten | stride(4) | reverse), {9, 5, 1}},
+        {"match | stride(2)", test::forward(ten | match(odd) | stride(2)), {1, 5, 9}},
+        {"filter | stride(2)", test::forward(ten | filter(odd) | stride(2)), {2, 6, 10}},
+        {"skip(1) | stride(4)", test::forward(ten | skip(1) | stride(4)), {2, 6, 10}},
+        {"take(7) | stride(3) backwards", test::backward(ten | take(7) | stride(3)), {7, 4, 1}},
+        {"stride(2) | take(3)", test::forward(ten | stride(2) | take(3)), {1, 3, 5}},
+        {"stride(2) | last(2)", test::forward(ten | stride(2) | last(2)), {7, 9}},
+        {"stride(2) | stride(2)", test::forward(ten | stride(2) | stride(2)), {1, 5, 9}},
+        {"stride(2) | stride(2) backwards", test::backward(ten | stride(2) | stride(2)), {9, 5, 1}},
+        {"range stride(3) | reverse",
+         test::forward(range(0, 10) | stride(3) | reverse),
+         {9, 6, 3, 0}},
+    };
+    for (auto const& c : cases)
+        EXPECT_EQ(c.actual, c.expected) << c.what;
+    EXPECT_EQ(ten | stride(3) | join(","), "1,4,7,10");
+    EXPECT_EQ(test::output_of([&] { ten | stride(5) | print; }), "1,6\n");
+}
+
+TEST(Stride, TurnsAroundAtEitherEnd) {
+    int_vector const v{1, 2, 3, 4, 5};
+    auto view = v | stride(2);
+    ASSERT_TRUE(view.last());
+    EXPECT_EQ(view.current(), 5);
+    ASSERT_TRUE(view.previous());
+    EXPECT_EQ(view.current(), 3);
+    ASSERT_TRUE(view.previous());
+    EXPECT_FALSE(view.previous()) << "in front of the front";
+    ASSERT_TRUE(view.next()) << "back onto the first element";
+    EXPECT_EQ(view.current(), 1);
+    ASSERT_TRUE(view.next());
+    ASSERT_TRUE(view.next());
+    EXPECT_FALSE(view.next()) << "past the end";
+    ASSERT_TRUE(view.previous()) << "back onto the last element";
+    EXPECT_EQ(view.current(), 5);
+    EXPECT_TRUE(view.first()) << "a second walk of the same object starts afresh";
+    EXPECT_EQ(test::forward(view), (int_vector{1, 3, 5}));
+}
+
+TEST(Stride, JumpsLandWhereStepsDo) {
+    int_vector const v{1, 2, 3, 4, 5, 6, 7, 8};
+    std::list<int> const l(v.begin(), v.end());
+    for (std::uint64_t step : {1, 2, 3, 7, 8, 9}) {
+        EXPECT_EQ(test::jumps_against_steps(v | stride(step), 10), "") << "vector, " << step;
+        EXPECT_EQ(test::jumps_against_steps(l | stride(step), 10), "") << "list, " << step;
+        EXPECT_EQ(test::jumps_against_steps(range(1, 8) | reverse | stride(step), 10), "");
+        EXPECT_EQ(test::jumps_against_steps(v | match(odd) | stride(step), 10), "");
+    }
+    auto far = range(0, 100) | stride(10);
+    far.first();
+    EXPECT_EQ(
+        detail::walker<decltype(far)>::advance(far, std::numeric_limits<std::uint64_t>::max()),
+        std::numeric_limits<std::uint64_t>::max() - 10)
+        << "a jump whose inner distance does not fit steps to the end";
+}
+
+TEST(Stride, RejectsAStepOfZero) {
+#if defined(__cpp_exceptions)
+    EXPECT_THROW(stride(0), std::invalid_argument);
+    EXPECT_THROW((stride_view<range_view<int>, true>(range(1, 3), 0)), std::invalid_argument);
+#endif
+    EXPECT_EQ(test::forward(range(1, 3) | stride(1)), (int_vector{1, 2, 3}));
+}
