@@ -1,0 +1,478 @@
+// The examples of README.md, each run and compared with the output the README shows. The last test
+// checks that every code and output block of the README appears, line for line, in this file, the
+// consumer program or the demo, so the README cannot drift from what is tested.
+#include <rill.hpp>
+
+#include "test_support.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <numeric>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+// clang 14 cannot compile libstdc++ 12's <ranges>, and libc++ 14 has no views yet.
+#if __cplusplus >= 202002L && !(defined(__clang__) && defined(__GLIBCXX__) && __clang_major__ < 16) && \
+    !(defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 16000)
+#define RILL_README_STD_VIEWS 1
+#include <ranges>
+#else
+#define RILL_README_STD_VIEWS 0
+#endif
+
+namespace {
+
+/// An expected output written as a raw string that starts on the line after R"(.
+std::string text(char const* raw) {
+    return raw + 1;
+}
+
+} // namespace
+
+// --- the quick tour
+// --------------------------------------------------------------------------------
+
+TEST(ReadmeTour, SourcesAndPrint) {
+    auto const example = [] {
+        std::vector<int> const numbers{1, 2, 3, 4, 5};
+        numbers | print;
+        int const raw[] = {6, 7, 8};
+        raw | print;
+        range(1, 5) | print;
+        std::string const word = "rill";
+        word | print;
+    };
+    EXPECT_EQ(test::output_of(example), text(R"(
+1,2,3,4,5
+6,7,8
+1,2,3,4,5
+rill
+)"));
+}
+
+TEST(ReadmeTour, Reverse) {
+    auto const example = [] {
+        std::vector<std::string> const words{"one", "two", "three"};
+        words | reverse | print;
+        std::string const word = "rill";
+        word | reverse | print;
+    };
+    EXPECT_EQ(test::output_of(example), text(R"(
+three,two,one
+l,l,i,r
+)"));
+}
+
+TEST(ReadmeTour, MatchAndGrep) {
+    auto const example = [] {
+        auto const is_even = [](int n) { return n % 2 == 0; };
+        range(1, 10) | match(is_even) | print;
+        std::vector<std::string> const fruit{"apple", "banana", "cherry", "date"};
+        fruit | grep("an|rr") | print;
+        fruit | grep("^[a-c]") | print;
+    };
+    EXPECT_EQ(test::output_of(example), text(R"(
+2,4,6,8,10
+banana,cherry
+apple,banana,cherry
+)"));
+}
+
+TEST(ReadmeTour, Filter) {
+    auto const example = [] {
+        auto const is_even = [](int n) { return n % 2 == 0; };
+        range(1, 10) | filter(is_even) | print; // filter removes what the predicate accepts
+    };
+    EXPECT_EQ(test::output_of(example), text(R"(
+1,3,5,7,9
+)"));
+}
+
+TEST(ReadmeTour, TakeLastSkip) {
+    auto const example = [] {
+        range(1, 10) | take(3) | print;
+        range(1, 10) | last(3) | print;
+        range(1, 10) | skip(7) | print;
+        range(1, 10) | skip(2) | take(3) | print;
+    };
+    EXPECT_EQ(test::output_of(example), text(R"(
+1,2,3
+8,9,10
+8,9,10
+3,4,5
+)"));
+}
+
+TEST(ReadmeTour, TransformAndConvert) {
+    auto const example = [] {
+        std::vector<std::string> const words{"one", "three", "five"};
+        words | transform([](std::string const& word) { return word.size(); }) | print;
+        range(1, 4) | convert([](int n) { return n * 0.5; }) | print;
+    };
+    EXPECT_EQ(test::output_of(example), text(R"(
+3,5,4
+0.5,1,1.5,2
+)"));
+}
+
+TEST(ReadmeTour, Join) {
+    auto const example = [] {
+        std::string const listed = range(1, 5) | join(", ");
+        std::cout << listed << '\n';
+        std::vector<std::string> const path{"usr", "local", "include"};
+        std::cout << "/" + (path | join("/")) << '\n';
+    };
+    EXPECT_EQ(test::output_of(example), text(R"(
+1, 2, 3, 4, 5
+/usr/local/include
+)"));
+}
+
+TEST(ReadmeTour, Split) {
+    auto const example = [] {
+        std::string const line = "red,green;blue,,white";
+        auto const pieces = line | split(",;"); // cuts at ',' and at ';'
+        std::cout << (pieces | join(" | ")) << '\n';
+        std::cout << std::distance(pieces.begin(), pieces.end()) << " pieces\n";
+        pieces | take(3) | print;
+    };
+    EXPECT_EQ(test::output_of(example), text(R"(
+red | green | blue |  | white
+5 pieces
+red,green,blue
+)"));
+}
+
+TEST(ReadmeTour, Lines) {
+    auto const example = [] {
+        std::istringstream in("apple\r\nfig\r\nbanana\r\n");
+        auto const fruit = lines(in, line_end::trim_cr); // reads the stream now, once
+        fruit | print;
+        fruit | reverse | take(2) | print;
+        auto const long_name = [](std::string const& s) { return s.size() > 3; };
+        std::cout << (fruit | match(long_name) | join(" and ")) << '\n';
+    };
+    EXPECT_EQ(test::output_of(example), text(R"(
+apple,fig,banana
+banana,fig
+apple and banana
+)"));
+}
+
+TEST(ReadmeTour, SteppedRange) {
+    auto const example = [] {
+        range(1, 10, 3) | print;
+        range(1, 9, 3) | print;
+        range(10, 1, -3) | print;
+        range(10u, 0u, -5) | reverse | print; // unsigned ranges count down with a signed step
+        range(0ull, ~0ull, 1ull << 62) | skip(3) | print; // no overflow at the limits
+    };
+    EXPECT_EQ(test::output_of(example), text(R"(
+1,4,7,10
+1,4,7
+10,7,4,1
+0,5,10
+13835058055282163712
+)"));
+}
+
+TEST(ReadmeTour, FinishingAPipeline) {
+    auto const example = [] {
+        std::vector<int> const numbers{3, 1, 4, 1, 5, 9, 2, 6};
+        auto const odd = [](int n) { return n % 2 != 0; };
+        std::vector<int> const kept = numbers | match(odd) | to<std::vector>();
+        kept | print;
+        std::cout << (numbers | count()) << ' ' << (numbers | sum()) << ' '
+                  << (range(1, 5) | fold(1, [](int acc, int n) { return acc * n; })) << '\n';
+        std::cout << *(numbers | minimum()) << ' ' << *(numbers | maximum()) << '\n';
+        std::cout << std::boolalpha << (numbers | any_of([](int n) { return n > 8; })) << ' '
+                  << *(numbers | find([](int n) { return n > 4; })) << '\n';
+        std::cout << *(numbers | front()) << ' ' << *(numbers | back()) << ' '
+                  << (numbers | skip(8) | front()).has_value() << '\n';
+    };
+    EXPECT_EQ(test::output_of(example), text(R"(
+3,1,1,5,9
+8 31 120
+1 9
+true 5
+3 6 false
+)"));
+}
+
+TEST(ReadmeTour, Enumerate) {
+    auto const example = [] {
+        std::vector<std::string> const words{"one", "two", "three"};
+        for (auto [i, word] : words | enumerate())
+            std::cout << i << ' ' << word << '\n';
+        words | enumerate() | reverse | print;
+    };
+    EXPECT_EQ(test::output_of(example), text(R"(
+0 one
+1 two
+2 three
+2:three,1:two,0:one
+)"));
+}
+
+TEST(ReadmeTour, Zip) {
+    auto const example = [] {
+        std::vector<std::string> const names{"ada", "grace", "alan"};
+        std::vector<int> const years{1815, 1906};
+        auto const born = [](auto const& p) { return p.first + " " + std::to_string(p.second); };
+        names | zip(years) | transform(born) | print;
+        zip(names, range(1, 10), names | reverse) | transform([](auto const& t) {
+            return std::to_string(std::get<1>(t)) + ":" + std::get<0>(t) + "/" + std::get<2>(t);
+        }) | print;
+    };
+    EXPECT_EQ(test::output_of(example), text(R"(
+ada 1815,grace 1906
+1:ada/alan,2:grace/grace,3:alan/ada
+)"));
+}
+
+TEST(ReadmeTour, Chunk) {
+    auto const example = [] {
+        auto const joined = [](auto group) { return group | join("+"); };
+        range(1, 7) | chunk(3) | transform(joined) | print;
+        range(1, 7) | chunk(4) | reverse | transform(joined) | print;
+    };
+    EXPECT_EQ(test::output_of(example), text(R"(
+1+2+3,4+5+6,7
+5+6+7,1+2+3+4
+)"));
+}
+
+TEST(ReadmeTour, Stride) {
+    auto const example = [] {
+        range(0, 10) | stride(3) | print;
+        range(0, 10) | stride(3) | reverse | print;
+        std::vector<std::string> const letters{"a", "b", "c", "d", "e"};
+        letters | stride(2) | print;
+    };
+    EXPECT_EQ(test::output_of(example), text(R"(
+0,3,6,9
+9,6,3,0
+a,c,e
+)"));
+}
+
+TEST(ReadmeTour, CallablesAndDrivers) {
+    auto const example = [] {
+        range(1, 3) | [](int n) { std::cout << n * 10 << ';'; };
+        std::cout << '\n';
+        for_each(range(1, 3), [](int n) { std::cout << n << ';'; });
+        std::cout << '\n';
+        ::apply(range(1, 3), [](int n, bool is_first, bool is_last) {
+            std::cout << (is_first ? "[" : "") << n << (is_last ? "]\n" : " ");
+        });
+    };
+    EXPECT_EQ(test::output_of(example), text(R"(
+10;20;30;
+1;2;3;
+[1 2 3]
+)"));
+}
+
+TEST(ReadmeTour, Iteration) {
+    auto const example = [] {
+        std::vector<int> const numbers{3, 1, 4, 1, 5, 9, 2, 6};
+        auto const big = numbers | filter([](int n) { return n < 4; }); // removes 3, 1, 1 and 2
+        for (int n : big)
+            std::cout << n << ';';
+        std::cout << '\n';
+        std::vector<int> const kept(big.begin(), big.end());
+        std::cout << kept.size() << " kept, sum " << std::accumulate(big.begin(), big.end(), 0)
+                  << '\n';
+        auto const odd = std::find_if(big.begin(), big.end(), [](int n) { return n % 2 != 0; });
+        std::cout << "first odd: " << *odd << " at " << std::distance(big.begin(), odd) << '\n';
+        std::cout << "largest: " << *std::max_element(big.begin(), big.end()) << ", last: "
+                  << *std::prev(big.end()) << '\n';
+    };
+    EXPECT_EQ(test::output_of(example), text(R"(
+4;5;9;6;
+4 kept, sum 24
+first odd: 5 at 1
+largest: 9, last: 6
+)"));
+}
+
+#if RILL_README_STD_VIEWS
+TEST(ReadmeTour, BesideOtherLibraries) {
+    auto const example = [] {
+        std::vector<int> const numbers{1, 2, 3, 4, 5, 6};
+        for (int n : numbers | std::views::reverse | std::views::take(2)) // the standard's own views
+            std::cout << n << ';';
+        std::cout << '\n';
+        auto const odd = numbers | match([](int n) { return n % 2 != 0; });
+        for (int n : odd | std::views::transform([](int n) { return n * 10; })) // over a rill view
+            std::cout << n << ';';
+        std::cout << '\n';
+        std::views::iota(1, 6) | reverse | print; // a standard view as a source
+    };
+    EXPECT_EQ(test::output_of(example), text(R"(
+6;5;
+10;30;50;
+5,4,3,2,1
+)"));
+}
+#endif
+
+TEST(ReadmeTour, ContainerViews) {
+    auto const example = [] {
+        std::vector<int> numbers{1, 2, 3};
+        auto const in_place = container_view(numbers);  // refers to numbers
+        auto const copy = container_copy_view(numbers); // owns a copy
+        numbers[0] = 100;
+        in_place | print;
+        copy | print;
+        std::string names[] = {"ada", "grace"};
+        auto const array = ::to_array(names); // a std::array<std::string, 2>
+        array | reverse | print;
+    };
+    EXPECT_EQ(test::output_of(example), text(R"(
+100,2,3
+1,2,3
+grace,ada
+)"));
+}
+
+// --- lifetimes
+// ---------------------------------------------------------------------------------------
+
+TEST(ReadmeLifetimes, NamedCallables) {
+    auto const example = [] {
+        struct above {
+            int limit;
+            bool operator()(int n) const { return n > limit; }
+        };
+        above big{3};
+        std::vector<int> const numbers{1, 2, 3, 4, 5};
+        auto const matched = numbers | match(big);   // refers to big
+        auto const filtered = numbers | filter(big); // copies big
+        big.limit = 1;
+        matched | print;  // sees the new limit
+        filtered | print; // still removes what is above 3
+    };
+    EXPECT_EQ(test::output_of(example), text(R"(
+2,3,4,5
+1,2,3
+)"));
+}
+
+TEST(ReadmeLifetimes, Temporaries) {
+    auto const example = [] {
+        auto const evens = std::vector<int>{1, 2, 3, 4} | match([](int n) { return n % 2 == 0; });
+        evens | print; // the view owns the vector it was given, and its own copy of the lambda
+        auto const words = std::string("to be or not") | split(" ");
+        words | last(2) | print; // the pieces are owned by the view too
+    };
+    EXPECT_EQ(test::output_of(example), text(R"(
+2,4
+or,not
+)"));
+}
+
+TEST(ReadmeLookup, QualifiedApply) {
+    auto const example = [] {
+        std::vector<std::string> const words{"x", "y", "z"};
+        // Unqualified, apply(container_view(words), ...) would also find std::apply.
+        ::apply(container_view(words), [](std::string const& word, bool, bool is_last) {
+            std::cout << word << (is_last ? "\n" : " < ");
+        });
+    };
+    EXPECT_EQ(test::output_of(example), text(R"(
+x < y < z
+)"));
+}
+
+// --- the README itself ---------------------------------------------------------------------------
+
+namespace {
+
+std::vector<std::string> lines_of(std::string const& path) {
+    std::ifstream in(path);
+    EXPECT_TRUE(in) << "cannot read " << path;
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+/// A line without the white space around it: blocks are compared with indentation ignored.
+std::string trimmed(std::string const& line) {
+    std::size_t const begin = line.find_first_not_of(" \t\r");
+    if (begin == std::string::npos)
+        return "";
+    std::size_t const end = line.find_last_not_of(" \t\r");
+    return line.substr(begin, end + 1 - begin);
+}
+
+std::vector<std::string> trimmed(std::vector<std::string> lines) {
+    for (auto& line : lines)
+        line = trimmed(line);
+    return lines;
+}
+
+bool contains(std::vector<std::string> const& haystack, std::vector<std::string> const& needle) {
+    return std::search(haystack.begin(), haystack.end(), needle.begin(), needle.end()) !=
+           haystack.end();
+}
+
+struct block {
+    std::size_t line; // of the opening fence, counted from 1
+    std::string info; // the word after the fence
+    std::vector<std::string> lines;
+};
+
+std::vector<block> fenced_blocks(std::vector<std::string> const& lines) {
+    std::vector<block> blocks;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].rfind("```", 0) != 0)
+            continue;
+        block b{i + 1, trimmed(lines[i].substr(3)), {}};
+        for (++i; i < lines.size() && lines[i].rfind("```", 0) != 0; ++i)
+            b.lines.push_back(lines[i]);
+        blocks.push_back(b);
+    }
+    return blocks;
+}
+
+std::vector<std::string> split_at_bars(std::string const& list) {
+    std::vector<std::string> parts;
+    std::istringstream in(list);
+    for (std::string part; std::getline(in, part, '|');)
+        parts.push_back(part);
+    return parts;
+}
+
+} // namespace
+
+TEST(Readme, EveryBlockIsTested) {
+    std::vector<std::vector<std::string>> sources;
+    for (auto const& path : split_at_bars(RILL_README_SOURCES))
+        sources.push_back(trimmed(lines_of(path)));
+
+    std::size_t checked = 0;
+    for (auto const& b : fenced_blocks(lines_of(RILL_README))) {
+        // Shell commands are not checked here; code, CMake and output blocks are.
+        if (b.info != "cpp" && b.info != "cmake" && b.info != "text")
+            continue;
+        ++checked;
+        auto const wanted = trimmed(b.lines);
+        bool const found = std::any_of(sources.begin(), sources.end(), [&](auto const& source) {
+            return contains(source, wanted);
+        });
+        EXPECT_TRUE(found) << "README.md:" << b.line << ": this " << b.info
+                           << " block is in none of the tested files:\n"
+                           << (b.lines.empty() ? "" : b.lines.front());
+    }
+    EXPECT_NE(checked, 0u) << "README.md has no code blocks";
+}
