@@ -10,6 +10,7 @@
 #include <forward_list>
 #include <iterator>
 #include <list>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -231,6 +232,19 @@ TEST(Sources, StandardViewsAndPipelines) {
     EXPECT_EQ(walked(view), (ints{10, 30, 50}));
     EXPECT_EQ(walked(view), (ints{10, 30, 50})) << "walked twice";
     EXPECT_EQ(std::ranges::distance(view), 3);
+
+    // An iterator copied from one that is gone walks on: the view it holds, and the standard
+    // view inside, are its own.
+    auto const numbers = container_view(std::views::iota(1, 6));
+    std::optional<decltype(numbers.begin())> kept;
+    {
+        auto a = numbers.begin();
+        ++a;
+        kept.emplace(a);
+    }
+    ++*kept;
+    EXPECT_EQ(**kept, 3);
+    EXPECT_EQ(std::distance(*kept, numbers.end()), 3);
 }
 
 #endif

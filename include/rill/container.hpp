@@ -198,14 +198,14 @@ public:
         return size_ != 0;
     }
     RILL_ALWAYS_INLINE reference current() const { return data_[index_]; }
-    RILL_ALWAYS_INLINE bool next() { return ++index_ < size_; }
+    RILL_ALWAYS_INLINE bool next(A&) { return ++index_ < size_; }
     RILL_ALWAYS_INLINE bool last(A& c) {
         data_ = c.data();
         size_ = static_cast<std::size_t>(c.size());
         index_ = size_ - 1;
         return size_ != 0;
     }
-    RILL_ALWAYS_INLINE bool previous() { return --index_ < size_; }
+    RILL_ALWAYS_INLINE bool previous(A&) { return --index_ < size_; }
 
     bool same_position(container_position const& other) const { return index_ == other.index_; }
 
@@ -223,7 +223,7 @@ public:
             if (!sink(data_[index_]))
                 return;
     }
-    RILL_ALWAYS_INLINE std::uint64_t advance(std::uint64_t n) {
+    RILL_ALWAYS_INLINE std::uint64_t advance(A&, std::uint64_t n) {
         std::size_t const ahead = size_ - 1 - index_;
         if (n <= ahead) {
             index_ += n;
@@ -232,7 +232,7 @@ public:
         index_ = size_;
         return n - ahead;
     }
-    RILL_ALWAYS_INLINE std::uint64_t retreat(std::uint64_t n) {
+    RILL_ALWAYS_INLINE std::uint64_t retreat(A&, std::uint64_t n) {
         if (n <= index_) {
             index_ -= n;
             return 0;
@@ -250,7 +250,8 @@ private:
 
 /// The position over any other sequence: an iterator, with a flag for in front of the front,
 /// since no iterator may be stepped before the first. Sequences that cannot step back from
-/// their end have no last() and previous().
+/// their end have no last() and previous(). The sequence is handed to every step rather than
+/// kept here, since a view that holds its sequence by value takes it along when copied.
 template <class A>
 class container_position<A, false> {
     using iterator = sequence_iterator_t<A>;
@@ -259,24 +260,22 @@ public:
     using reference = decltype(*std::declval<iterator const&>());
 
     RILL_ALWAYS_INLINE bool first(A& c) {
-        container_ = &c;
         before_front_ = false;
         position_ = begin_of(c);
         return position_ != end_of(c);
     }
     RILL_ALWAYS_INLINE reference current() const { return *position_; }
-    bool next() {
+    bool next(A& c) {
         if (before_front_) {
             before_front_ = false;
-            position_ = begin_of(*container_);
+            position_ = begin_of(c);
         } else {
             ++position_;
         }
-        return position_ != end_of(*container_);
+        return position_ != end_of(c);
     }
     template <class B = A, std::enable_if_t<walks_back_v<B>, bool> = true>
     bool last(A& c) {
-        container_ = &c;
         before_front_ = false;
         position_ = end_of(c);
         if (position_ == begin_of(c))
@@ -285,8 +284,8 @@ public:
         return true;
     }
     template <class B = A, std::enable_if_t<walks_back_v<B>, bool> = true>
-    bool previous() {
-        if (position_ == begin_of(*container_)) {
+    bool previous(A& c) {
+        if (position_ == begin_of(c)) {
             before_front_ = true;
             return false;
         }
@@ -300,8 +299,8 @@ public:
 
     /// Steps n elements at once where the iterators jump, one at a time otherwise (stepping an
     /// iterator over a sequence has no effect anybody could see).
-    std::uint64_t advance(std::uint64_t n) {
-        auto const end = end_of(*container_);
+    std::uint64_t advance(A& c, std::uint64_t n) {
+        auto const end = end_of(c);
         if constexpr (is_random_access_v<A> && std::is_same_v<iterator, decltype(end)>) {
             auto const ahead = static_cast<std::uint64_t>(end - position_ - 1);
             if (n <= ahead) {
@@ -318,8 +317,8 @@ public:
         }
     }
     template <class B = A, std::enable_if_t<walks_back_v<B>, bool> = true>
-    std::uint64_t retreat(std::uint64_t n) {
-        auto const front = begin_of(*container_);
+    std::uint64_t retreat(A& c, std::uint64_t n) {
+        auto const front = begin_of(c);
         if constexpr (is_random_access_v<A>) {
             auto const behind = static_cast<std::uint64_t>(position_ - front);
             if (n <= behind) {
@@ -342,7 +341,6 @@ public:
     }
 
 private:
-    A* container_ = nullptr;
     iterator position_{};
     bool before_front_ = false;
 };
@@ -376,14 +374,14 @@ public:
 
     RILL_ALWAYS_INLINE bool first() { return position_.first(container_.get()); }
     RILL_ALWAYS_INLINE typename position::reference current() { return position_.current(); }
-    RILL_ALWAYS_INLINE bool next() { return position_.next(); }
+    RILL_ALWAYS_INLINE bool next() { return position_.next(container_.get()); }
     template <class A = access, std::enable_if_t<detail::walks_back_v<A>, bool> = true>
     RILL_ALWAYS_INLINE bool last() {
         return position_.last(container_.get());
     }
     template <class A = access, std::enable_if_t<detail::walks_back_v<A>, bool> = true>
     RILL_ALWAYS_INLINE bool previous() {
-        return position_.previous();
+        return position_.previous(container_.get());
     }
 
 private:
@@ -428,10 +426,10 @@ struct walker<container_wrapper_view<S, C, B>> : protocol_walker<container_wrapp
             protocol_walker<view_type>::walk_back_on(view, limit, sink);
     }
     RILL_ALWAYS_INLINE static std::uint64_t advance(view_type& view, std::uint64_t n) {
-        return view.position_.advance(n);
+        return view.position_.advance(view.container_.get(), n);
     }
     RILL_ALWAYS_INLINE static std::uint64_t retreat(view_type& view, std::uint64_t n) {
-        return view.position_.retreat(n);
+        return view.position_.retreat(view.container_.get(), n);
     }
     static bool same_position(view_type const& a, view_type const& b) {
         return a.position_.same_position(b.position_);
