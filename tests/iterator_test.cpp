@@ -274,11 +274,20 @@ TYPED_TEST(Iteration, PositionsCompareAsTheyAre) {
     EXPECT_NE(a, copied);
     EXPECT_EQ(*copied, expected[1]) << "a copy made mid-walk stays where it was";
 
-    auto const largest = std::max_element(view.begin(), view.end());
+    // std::max_element keeps a position, which the older rules allow only by reference (libc++
+    // checks that); a walk keeps one by hand otherwise.
+    auto largest = view.begin();
+    if constexpr (TypeParam::references) {
+        largest = std::max_element(view.begin(), view.end());
+    } else {
+        for (auto it = view.begin(); it != view.end(); ++it)
+            if (*largest < *it)
+                largest = it;
+    }
     EXPECT_EQ(*largest, *std::max_element(expected.begin(), expected.end()));
     EXPECT_EQ(std::distance(view.begin(), largest),
               std::max_element(expected.begin(), expected.end()) - expected.begin());
-#if __cplusplus >= 202002L
+#if __cplusplus >= 202002L && defined(__cpp_lib_ranges)
     EXPECT_EQ(*std::ranges::max_element(view), *std::ranges::max_element(expected));
     EXPECT_EQ(std::ranges::distance(view.begin(), std::ranges::max_element(view)),
               std::ranges::max_element(expected) - expected.begin());
@@ -289,7 +298,7 @@ TYPED_TEST(Iteration, PositionsCompareAsTheyAre) {
         if constexpr (TypeParam::references) {
             EXPECT_EQ(*std::prev(view.end()), expected.back());
         }
-#if __cplusplus >= 202002L
+#if __cplusplus >= 202002L && defined(__cpp_lib_ranges)
         EXPECT_EQ(*std::ranges::prev(view.end()), expected.back());
 #endif
         auto last = view.end();
@@ -313,13 +322,13 @@ TYPED_TEST(Iteration, PositionsCompareAsTheyAre) {
             std::vector<element> reversed(expected.size());
             std::reverse_copy(view.begin(), view.end(), reversed.begin());
             EXPECT_EQ(reversed, ranged);
-#if __cplusplus >= 202002L
+#if __cplusplus >= 202002L && defined(__cpp_lib_ranges)
             std::vector<element> copy(view.begin(), view.end());
             std::ranges::reverse(copy);
             EXPECT_EQ(copy, ranged);
 #endif
         }
-#if __cplusplus >= 202002L
+#if __cplusplus >= 202002L && defined(__cpp_lib_ranges)
         std::vector<element> reverse_copied;
         std::ranges::reverse_copy(view, std::back_inserter(reverse_copied));
         EXPECT_EQ(reverse_copied, ranged);

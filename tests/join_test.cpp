@@ -5,6 +5,7 @@
 
 #include <array>
 #include <climits>
+#include <ios>
 #include <cstdlib>
 #include <new>
 #include <sstream>
@@ -177,6 +178,8 @@ TEST(Join, AnAllocationThatFailsInsideTheStreamReachesTheCaller) {
             text = values | join(" ; ");
         } catch (std::bad_alloc const&) {
             threw = true;
+        } catch (std::ios_base::failure const&) {
+            threw = true; // how libc++ reports some failures of a stream's buffer
         }
         fail_at = 0;
         if (threw)

@@ -84,7 +84,7 @@ TEST(UsingNamespaceStd, NewAdaptorsKeepTheirNames) {
     copy(strided.begin(), strided.end(), back_inserter(copied));
     EXPECT_EQ(copied, (vector<int>{1, 3, 5, 7}));
     EXPECT_EQ(distance(strided.begin(), strided.end()), 4);
-#if __cplusplus >= 202002L
+#if __cplusplus >= 202002L && defined(__cpp_lib_ranges)
     EXPECT_EQ(ranges::distance(numbers | chunk(2)), 4);
 #endif
 }

@@ -117,7 +117,8 @@ std::string operator|(V const& view, join const& j) {
     } else if constexpr (detail::is_streamable_v<element>) {
         std::stringstream out;
         // A stream that fails to write (out of memory) would drop the rest of the text without
-        // a word: the failure leaves join instead, as the exception that caused it.
+        // a word: the failure leaves join instead, as the exception that caused it (libstdc++)
+        // or as std::ios_base::failure (libc++, for some failures of the buffer).
         out.exceptions(std::ios_base::badbit);
         ::apply(view, [&out, &j](auto const& e, bool, bool is_last) {
             out << e;
