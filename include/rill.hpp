@@ -3,9 +3,11 @@
 #ifndef RILL_HPP
 #define RILL_HPP
 
+#include <rill/concat.hpp>
 #include <rill/container.hpp>
 #include <rill/core.hpp>
 #include <rill/filter.hpp>
+#include <rill/flatten.hpp>
 #include <rill/grep.hpp>
 #include <rill/join.hpp>
 #include <rill/match.hpp>
@@ -15,6 +17,7 @@
 #include <rill/skip.hpp>
 #include <rill/split.hpp>
 #include <rill/take.hpp>
+#include <rill/take_while.hpp>
 #include <rill/transform.hpp>
 #include <rill/version.hpp>
 
