@@ -29,6 +29,6 @@ TEST(UsingNamespaceStd, NewAdaptorsBesideStandardNames) {
     EXPECT_EQ(words | flatten() | join(""), accumulate(words.begin(), words.end(), string()));
 #if __cplusplus >= 202002L
     auto const standard = numbers | views::take_while(small);
-    EXPECT_EQ(distance(standard.begin(), standard.end()), 2);
+    EXPECT_EQ(ranges::distance(standard), 2);
 #endif
 }
