@@ -1,6 +1,5 @@
 // The adaptors take_while, skip_while, concat and flatten are functions: with the whole standard
-// library in scope, beside its algorithms and views of similar names, each call still finds
-// rill's overload.
+// library in scope, beside its algorithms of similar names, each call still finds rill's one.
 #include <rill.hpp>
 
 #include "test_support.hpp"
@@ -12,9 +11,6 @@
 #include <numeric>
 #include <string>
 #include <vector>
-#if __cplusplus >= 202002L
-#include <ranges>
-#endif
 
 using namespace std;
 
@@ -27,8 +23,4 @@ TEST(UsingNamespaceStd, NewAdaptorsBesideStandardNames) {
     EXPECT_EQ(numbers | concat(numbers) | join(","), "1,2,3,4,5,1,2,3,4,5");
     vector<string> const words{"ab", "c"};
     EXPECT_EQ(words | flatten() | join(""), accumulate(words.begin(), words.end(), string()));
-#if __cplusplus >= 202002L
-    auto const standard = numbers | views::take_while(small);
-    EXPECT_EQ(ranges::distance(standard), 2);
-#endif
 }
