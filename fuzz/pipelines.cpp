@@ -102,6 +102,9 @@ std::string text_of(double x) {
 std::string const& text_of(std::string const& s) {
     return s;
 }
+std::string text_of(char c) {
+    return std::string(1, c);
+}
 
 /// The elements as join(",") writes them.
 template <class E>
@@ -251,12 +254,58 @@ ints zipped(ints const& a, ints const& b, ints const& c) {
     return out;
 }
 
+ints taken_while(ints const& v, params const& p) {
+    return ints(v.begin(), std::find_if_not(v.begin(), v.end(), [&](int x) { return keep(x, p); }));
+}
+ints skipped_while(ints const& v, params const& p) {
+    return ints(std::find_if_not(v.begin(), v.end(), [&](int x) { return keep(x, p); }), v.end());
+}
+template <class E>
+std::vector<E> concatenated(std::vector<E> a, std::vector<E> const& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+/// The element that the flatten shapes turn x into: |x| % 4 copies of x.
+ints repeated(int x) {
+    return ints(static_cast<std::size_t>((x < 0 ? -x : x) % 4), x);
+}
+ints flattened_repeats(ints const& v) {
+    ints out;
+    for (int x : v)
+        for (int y : repeated(x))
+            out.push_back(y);
+    return out;
+}
+/// The elements 0 to x % 5 - 1 that the flatten shapes turn x into: none for x <= 0.
+range_view<int> counted(int x) {
+    return range(0, x % 5 - 1);
+}
+ints flattened_counts(ints const& v) {
+    ints out;
+    for (int x : v)
+        for (int y = 0; y < x % 5; ++y)
+            out.push_back(y);
+    return out;
+}
+template <class E>
+std::vector<char> letters(std::vector<E> const& texts) {
+    std::vector<char> out;
+    for (auto const& t : texts)
+        out.insert(out.end(), t.begin(), t.end());
+    return out;
+}
+
 /// The separators of the split shape: the digit m and the minus sign.
 std::string separators(params const& p) {
     return {static_cast<char>('0' + p.m), '-'};
 }
 
 /// The pieces of the elements' decimal text, cut before and after each separator by hand.
+std::vector<std::string> pieces(ints const& v, params const& p);
+std::vector<char> letters_of_pieces(ints const& v, params const& p) {
+    return letters(pieces(v, p));
+}
+
 std::vector<std::string> pieces(ints const& v, params const& p) {
     std::string text;
     for (int x : v)
@@ -548,7 +597,87 @@ auto const& shapes() {
         both_ways(
             "filter | split",
             [](auto const& s, P p) { return s | filter(predicate(p)) | split(separators(p)); },
-            [](ints v, P p) { return pieces(removed(v, p), p); }));
+            [](ints v, P p) { return pieces(removed(v, p), p); }),
+        forwards(
+            "take_while", [](auto const& s, P p) { return s | take_while(predicate(p)); },
+            [](ints v, P p) { return taken_while(v, p); }),
+        forwards(
+            "reverse | take_while | take",
+            [](auto const& s, P p) { return s | reverse | take_while(predicate(p)) | take(p.n); },
+            [](ints v, P p) { return front(taken_while(reversed(v), p), p.n); }),
+        both_ways(
+            "skip_while", [](auto const& s, P p) { return s | skip_while(predicate(p)); },
+            [](ints v, P p) { return skipped_while(v, p); }),
+        both_ways(
+            "skip_while | reverse",
+            [](auto const& s, P p) { return s | skip_while(predicate(p)) | reverse; },
+            [](ints v, P p) { return reversed(skipped_while(v, p)); }),
+        both_ways(
+            "skip_while | last | take",
+            [](auto const& s, P p) { return s | skip_while(predicate(p)) | last(p.n) | take(p.k); },
+            [](ints v, P p) { return front(back(skipped_while(v, p), p.n), p.k); }),
+        forwards(
+            "match | skip_while",
+            [](auto const& s, P p) {
+                return s | match([](int x) { return x % 3 != 0; }) | skip_while(predicate(p));
+            },
+            [](ints v, P p) {
+                v.erase(std::remove_if(v.begin(), v.end(), [](int x) { return x % 3 == 0; }),
+                        v.end());
+                return skipped_while(v, p);
+            }),
+        both_ways(
+            "concat", [](auto const& s, P) { return s | concat(s); },
+            [](ints v, P) { return concatenated(v, v); }),
+        both_ways(
+            "concat reversed | take",
+            [](auto const& s, P p) { return s | concat(s | reverse) | take(p.n); },
+            [](ints v, P p) { return front(concatenated(v, reversed(v)), p.n); }),
+        both_ways(
+            "take | concat temporary | last",
+            [](auto const& s, P p) {
+                return s | take(p.n) | concat(ints{p.m, p.r}) | last(p.k);
+            },
+            [](ints v, P p) {
+                return back(concatenated(front(v, p.n), ints{p.m, p.r}), p.k);
+            }),
+        forwards(
+            "concat | skip", [](auto const& s, P p) { return s | concat(s) | skip(p.n); },
+            [](ints v, P p) { return dropped(concatenated(v, v), p.n); }),
+        forwards(
+            "skip | concat | take_while",
+            [](auto const& s, P p) {
+                return s | skip(p.n) | concat(s | match(predicate(p))) | take_while(predicate(p));
+            },
+            [](ints v, P p) { return taken_while(concatenated(dropped(v, p.n), kept(v, p)), p); }),
+        both_ways(
+            "filter | split | flatten",
+            [](auto const& s, P p) {
+                return s | filter(predicate(p)) | split(separators(p)) | flatten();
+            },
+            [](ints v, P p) { return letters_of_pieces(removed(v, p), p); }),
+        both_ways(
+            "split | concat | flatten | take",
+            [](auto const& s, P p) {
+                return s | split(separators(p)) | concat(s | reverse | split(separators(p))) |
+                       flatten() | take(p.n);
+            },
+            [](ints v, P p) {
+                return front(
+                    concatenated(letters_of_pieces(v, p), letters_of_pieces(reversed(v), p)), p.n);
+            }),
+        forwards(
+            "transform to vector | flatten",
+            [](auto const& s, P) {
+                return s | transform([](int x) { return repeated(x); }) | flatten();
+            },
+            [](ints v, P) { return flattened_repeats(v); }),
+        forwards(
+            "transform to range | flatten | skip",
+            [](auto const& s, P p) {
+                return s | transform([](int x) { return counted(x); }) | flatten() | skip(p.n);
+            },
+            [](ints v, P p) { return dropped(flattened_counts(v), p.n); }));
     return table;
 }
 

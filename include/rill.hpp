@@ -5,12 +5,14 @@
 
 #include <rill/any_of.hpp>
 #include <rill/chunk.hpp>
+#include <rill/concat.hpp>
 #include <rill/container.hpp>
 #include <rill/core.hpp>
 #include <rill/count.hpp>
 #include <rill/enumerate.hpp>
 #include <rill/filter.hpp>
 #include <rill/find.hpp>
+#include <rill/flatten.hpp>
 #include <rill/fold.hpp>
 #include <rill/front.hpp>
 #include <rill/grep.hpp>
@@ -26,6 +28,7 @@
 #include <rill/stride.hpp>
 #include <rill/sum.hpp>
 #include <rill/take.hpp>
+#include <rill/take_while.hpp>
 #include <rill/to.hpp>
 #include <rill/transform.hpp>
 #include <rill/version.hpp>

@@ -33,6 +33,8 @@ auto const is_odd = [](int n) { return n % 2 != 0; };
 auto const square = [](int n) { return n * n; };
 auto const length = [](std::string const& word) { return word.size(); };
 auto const to_text = [](int n) { return std::to_string(n); };
+auto const below_four = [](int n) { return n < 4; };
+auto const repeated = [](int n) { return std::list<int>(static_cast<std::size_t>(n), n); };
 
 // What a case's iterators are: bidirectional or forward, and whether they hand out references
 // into a container or copies of the elements.
@@ -146,6 +148,32 @@ struct Stride : kind<both_ways, by_reference> {
     static auto view() { return list_numbers | stride(2); }
     static std::vector<int> expected() { return {1, 3, 5}; }
 };
+struct TakeWhile : kind<forwards, by_reference> {
+    static auto view() { return numbers | take_while(below_four); }
+    static std::vector<int> expected() { return {1, 2, 3}; }
+};
+struct SkipWhile : kind<both_ways, by_reference> {
+    static auto view() { return list_numbers | skip_while(is_odd); }
+    static std::vector<int> expected() { return {2, 3, 4, 5}; }
+};
+struct Concat : kind<both_ways, by_reference> {
+    static auto view() { return array_numbers | concat(list_numbers); }
+    static std::vector<int> expected() { return {7, 8, 9, 10, 1, 2, 3, 4, 5}; }
+};
+struct ConcatOfRange : kind<both_ways, by_value> {
+    static auto view() { return range(-3, -1) | concat(array_numbers); }
+    static std::vector<int> expected() { return {-3, -2, -1, 7, 8, 9, 10}; }
+};
+struct Flatten : kind<both_ways, by_reference> {
+    static auto view() { return words | flatten(); }
+    static std::vector<char> expected() {
+        return {'o', 'n', 'e', 't', 'w', 'o', 't', 'h', 'r', 'e', 'e', 'f', 'o', 'u', 'r'};
+    }
+};
+struct FlattenComputed : kind<forwards, by_value> {
+    static auto view() { return range(1, 3) | transform(repeated) | flatten(); }
+    static std::vector<int> expected() { return {1, 2, 2, 3, 3, 3}; }
+};
 struct Pipeline : kind<forwards, by_value> {
     static auto view() {
         return range(1, 20) | reverse | filter(is_odd) | take(3) | transform(to_text);
@@ -164,7 +192,8 @@ protected:
 using cases =
     ::testing::Types<Vector, Array, String, List, CopiedVector, TemporaryVector, Range, Reverse,
                      Match, Grep, Filter, Take, Last, Skip, Transform, Convert, Split, Enumerate,
-                     EnumerateRange, Zip, Chunk, ChunkOfChunks, Stride, Pipeline>;
+                     EnumerateRange, Zip, Chunk, ChunkOfChunks, Stride, TakeWhile, SkipWhile,
+                     Concat, ConcatOfRange, Flatten, FlattenComputed, Pipeline>;
 
 struct case_names {
     template <class Case>
@@ -215,16 +244,18 @@ TYPED_TEST(Iteration, IteratorTypes) {
     using walked = decltype(std::declval<view_type&>().current());
     using strongest = std::conditional_t<TypeParam::bidirectional, std::bidirectional_iterator_tag,
                                          std::forward_iterator_tag>;
-    static_assert(std::is_same_v<typename traits::iterator_category,
-                                 std::conditional_t<TypeParam::references, strongest,
-                                                    std::input_iterator_tag>>,
-                  "forward or better under the older rules only where it hands out references");
+    static_assert(
+        std::is_same_v<
+            typename traits::iterator_category,
+            std::conditional_t<TypeParam::references, strongest, std::input_iterator_tag>>,
+        "forward or better under the older rules only where it hands out references");
     static_assert(std::is_same_v<typename iterator::iterator_concept, strongest>);
     static_assert(std::is_same_v<typename traits::value_type, typename TestFixture::element>);
     static_assert(std::is_same_v<typename traits::value_type, detail::element_t<view_type>>);
-    static_assert(std::is_same_v<typename traits::reference,
-                                 std::conditional_t<TypeParam::references, walked,
-                                                    detail::remove_cvref_t<walked>>>);
+    static_assert(
+        std::is_same_v<
+            typename traits::reference,
+            std::conditional_t<TypeParam::references, walked, detail::remove_cvref_t<walked>>>);
     static_assert(
         std::is_same_v<decltype(*std::declval<iterator const&>()), typename traits::reference>);
     if constexpr (TypeParam::references)
@@ -449,6 +480,10 @@ TEST(IterationOfEmptyViews, BeginIsEnd) {
     check(numbers | skip(6), "skip past the end");
     check(none | transform(square), "transform of nothing");
     check(std::string() | split(","), "split of an empty text");
+    check(numbers | take_while(is_odd) | skip(1), "take_while stopping after one");
+    check(numbers | skip_while([](int) { return true; }), "skip_while dropping everything");
+    check(none | concat(none), "concat of two empty vectors");
+    check(std::vector<std::string>(3) | flatten(), "flatten of empty strings");
 }
 
 namespace {
@@ -474,8 +509,8 @@ private:
 TEST(IterationOfProtocolOnlyViews, StaysAnInputIteratorThatWalks) {
     counting_view const view(4);
     using iterator = decltype(view.begin());
-    static_assert(std::is_same_v<std::iterator_traits<iterator>::iterator_category,
-                                 std::input_iterator_tag>);
+    static_assert(
+        std::is_same_v<std::iterator_traits<iterator>::iterator_category, std::input_iterator_tag>);
     static_assert(std::is_same_v<std::iterator_traits<iterator>::reference, int>,
                   "its references point into the iterator's own copy, so it hands out copies");
     std::vector<int> walked;

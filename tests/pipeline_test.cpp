@@ -71,6 +71,18 @@ struct logged_square {
     }
 };
 
+/// Walks the view by its protocol or by for_each, logging each element handed on.
+template <class V>
+void walk_logging(V const& view, calls& log, bool by_protocol) {
+    if (by_protocol) {
+        auto walk = view;
+        for (bool on = walk.first(); on; on = walk.next())
+            log.push_back("sink" + std::to_string(walk.current()));
+    } else {
+        for_each(view, [&](auto const& x) { log.push_back("sink" + std::to_string(x)); });
+    }
+}
+
 } // namespace
 
 TEST(Pipelines, DriversAgreeWithTheProtocolWalk) {
@@ -100,6 +112,28 @@ TEST(Pipelines, DriversAgreeWithTheProtocolWalk) {
     expect_walks_agree(range(1, 10) | reverse | take(3) | reverse, {8, 9, 10});
     expect_walks_agree(range(1, 100) | reverse | filter(is_odd) | take(3), {100, 98, 96});
     expect_walks_agree("a,b" | split(","), {"a", std::string("b\0", 2)});
+
+    auto const below_five = [](int x) { return x < 5; };
+    std::vector<ints> const grid{{}, {1, 2}, {}, {3}, {4, 5, 6}};
+    expect_walks_agree(v | take_while(below_five), {1, 2, 3, 4});
+    expect_walks_agree(v | take_while(below_five) | take(2), {1, 2});
+    expect_walks_agree(l | reverse | take_while(is_odd), {7});
+    expect_walks_agree(v | skip_while(below_five), {5, 6, 7});
+    expect_walks_agree(l | skip_while(below_five) | reverse, {7, 6, 5});
+    expect_walks_agree(range(1, 10) | skip_while(below_five) | last(2), {9, 10});
+    expect_walks_agree(v | concat(l), {1, 2, 3, 4, 5, 6, 7, 1, 2, 3, 4, 5, 6, 7});
+    expect_walks_agree(v | concat(range(8, 9)) | reverse | take(4), {9, 8, 7, 6});
+    expect_walks_agree(v | concat(l) | take(8), {1, 2, 3, 4, 5, 6, 7, 1});
+    expect_walks_agree(v | concat(l) | skip(5) | take(3), {6, 7, 1});
+    expect_walks_agree(v | take(2) | concat(v | match(is_odd)) | last(3), {3, 5, 7});
+    expect_walks_agree(grid | flatten(), {1, 2, 3, 4, 5, 6});
+    expect_walks_agree(grid | flatten() | reverse | take(4), {6, 5, 4, 3});
+    expect_walks_agree(grid | flatten() | skip(2) | take(2), {3, 4});
+    expect_walks_agree(range(0, 3) | transform([](int n) { return range(1, n); }) | flatten(),
+                       {1, 1, 2, 1, 2, 3});
+    expect_walks_agree(range(0, 3) | transform([](int n) { return ints(n, n); }) | flatten() |
+                           take(4),
+                       {1, 2, 2, 3});
 
     expect_walks_agree(
         v | enumerate(),
@@ -191,6 +225,51 @@ TEST(Pipelines, NewAdaptorsMakeTheProtocolWalksCalls) {
                    transform([](auto g) { return g | join(","); });
         },
         "match | chunk");
+}
+
+TEST(Pipelines, DriversCallPredicatesAsTheProtocolWalkOfEachNewAdaptor) {
+    ints const v{1, 2, 4, 5, 3, 6, 7};
+    std::vector<ints> const grid{{1, 2}, {}, {3, 4, 5}, {6}};
+    struct {
+        char const* what;
+        calls (*walk)(ints const&, std::vector<ints> const&, bool by_protocol);
+    } const cases[] = {
+        {"take_while",
+         [](ints const& v, std::vector<ints> const&, bool by_protocol) {
+             calls log;
+             auto const view = v | take_while(logged{&log}) | transform(logged_square{&log});
+             walk_logging(view, log, by_protocol);
+             return log;
+         }},
+        {"skip_while | take",
+         [](ints const& v, std::vector<ints> const&, bool by_protocol) {
+             calls log;
+             walk_logging(v | skip_while(logged{&log}) | take(2), log, by_protocol);
+             return log;
+         }},
+        {"concat of matches | take",
+         [](ints const& v, std::vector<ints> const&, bool by_protocol) {
+             calls log;
+             walk_logging(v | match(logged{&log}) | concat(v | match(logged{&log})) | take(7), log,
+                          by_protocol);
+             return log;
+         }},
+        {"reverse | concat",
+         [](ints const& v, std::vector<ints> const&, bool by_protocol) {
+             calls log;
+             walk_logging(v | reverse | match(logged{&log}) | concat(v | take_while(logged{&log})),
+                          log, by_protocol);
+             return log;
+         }},
+        {"flatten | match | take",
+         [](ints const&, std::vector<ints> const& grid, bool by_protocol) {
+             calls log;
+             walk_logging(grid | flatten() | match(logged{&log}) | take(3), log, by_protocol);
+             return log;
+         }},
+    };
+    for (auto const& c : cases)
+        EXPECT_EQ(c.walk(v, grid, false), c.walk(v, grid, true)) << c.what;
 }
 
 TEST(Pipelines, ApplyStepsBeforeEachCallAsItsProtocolWalkDoes) {

@@ -111,6 +111,51 @@ TEST(ReadmeTour, TakeLastSkip) {
 )"));
 }
 
+TEST(ReadmeTour, TakeWhileSkipWhile) {
+    auto const example = [] {
+        std::vector<int> const readings{3, 5, 8, 13, 4, 2};
+        auto const low = [](int n) { return n < 10; };
+        readings | take_while(low) | print;
+        readings | skip_while(low) | print;
+        readings | skip_while(low) | reverse | print;
+    };
+    EXPECT_EQ(test::output_of(example), text(R"(
+3,5,8
+13,4,2
+2,4,13
+)"));
+}
+
+TEST(ReadmeTour, Concat) {
+    auto const example = [] {
+        std::vector<std::string> const first{"one", "two"};
+        first | concat(std::vector<std::string>{"three"}) | print;
+        range(1, 3) | concat(range(7, 9)) | reverse | print;
+        std::vector<long long> const big{10000000000};
+        range(1, 2) | concat(big) | print; // int and long long elements: long long
+    };
+    EXPECT_EQ(test::output_of(example), text(R"(
+one,two,three
+9,8,7,3,2,1
+1,2,10000000000
+)"));
+}
+
+TEST(ReadmeTour, Flatten) {
+    auto const example = [] {
+        std::vector<std::vector<int>> const rows{{1, 2}, {}, {3}};
+        rows | flatten() | print;
+        std::string const line = "to be";
+        line | split(" ") | flatten() | reverse | print;
+        range(1, 3) | transform([](int n) { return range(1, n); }) | flatten() | print;
+    };
+    EXPECT_EQ(test::output_of(example), text(R"(
+1,2,3
+e,b,o,t
+1,1,2,1,2,3
+)"));
+}
+
 TEST(ReadmeTour, TransformAndConvert) {
     auto const example = [] {
         std::vector<std::string> const words{"one", "three", "five"};

@@ -2,6 +2,8 @@
 // opens namespace std must still call the standard algorithms unqualified, and rill's as well.
 #include <rill.hpp>
 
+#include "test_support.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -87,4 +89,15 @@ TEST(UsingNamespaceStd, NewAdaptorsKeepTheirNames) {
 #if __cplusplus >= 202002L && defined(__cpp_lib_ranges)
     EXPECT_EQ(ranges::distance(numbers | chunk(2)), 4);
 #endif
+}
+
+TEST(UsingNamespaceStd, NewAdaptorsBesideStandardNames) {
+    vector<int> const numbers{1, 2, 3, 4, 5};
+    auto const small = [](int n) { return n < 3; };
+    vector<int> const taken(numbers.begin(), find_if_not(numbers.begin(), numbers.end(), small));
+    EXPECT_EQ(test::forward(numbers | take_while(small)), taken);
+    EXPECT_EQ(test::forward(numbers | skip_while(small)), (vector<int>{3, 4, 5}));
+    EXPECT_EQ(numbers | concat(numbers) | join(","), "1,2,3,4,5,1,2,3,4,5");
+    vector<string> const words{"ab", "c"};
+    EXPECT_EQ(words | flatten() | join(""), accumulate(words.begin(), words.end(), string()));
 }

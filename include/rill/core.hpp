@@ -216,9 +216,10 @@ RILL_ALWAYS_INLINE inline decltype(auto) invoke(F&& f, A&& a) {
 template <class V>
 constexpr void require_backward_walk() {
     static_assert(has_backward_protocol_v<V>,
-                  "reverse (and so last) needs a view that can walk backwards; skip and "
-                  "transform views and forward-only sequences walk forwards only, so reverse "
-                  "before skipping or transforming, or start from a container that walks back");
+                  "reverse (and so last) needs a view that can walk backwards; skip, "
+                  "take_while and transform views, forward-only sequences, and enumerate, zip, "
+                  "chunk and stride over views of unknown length walk forwards only, so reverse "
+                  "earlier in the pipeline, or start from a container that walks back");
 }
 
 /// The inner view's last(), where an adaptor needs to walk it backwards.

@@ -1,0 +1,286 @@
+// The concat adaptor: a view's elements followed by those of another sequence, `a | concat(b)`.
+//
+// The other sequence is taken as a source is: a named container in place (it must outlive the
+// view), a temporary container moved into the view, a built-in array copied, a view copied.
+// The elements of the two parts must agree: where both parts hand out references to the same
+// type, current() hands out such a reference (const where either part's is); otherwise it
+// returns the two element types' std::common_type by value (an int part and a long part make
+// long elements), and parts without one are rejected where they are piped.
+//
+// A concat view walks backwards where both parts do, and steps off either end and back as its
+// parts do. It knows its length where both parts do, and jumps through both parts.
+#ifndef RILL_CONCAT_HPP
+#define RILL_CONCAT_HPP
+
+#include <rill/container.hpp>
+#include <rill/core.hpp>
+
+#include <array> // a built-in array operand is copied into one
+#include <cstdint>
+#include <type_traits>
+#include <utility>
+
+namespace detail {
+
+template <class A, class B, class = void>
+struct common_element {};
+template <class A, class B>
+struct common_element<A, B, std::void_t<std::common_type_t<A, B>>> {
+    using type = std::common_type_t<A, B>;
+};
+
+/// What a concat view of parts yielding RA and RB hands out: a reference where both refer to
+/// the same type, the common type of their elements by value otherwise, nothing without one.
+template <class RA, class RB, class = void>
+struct concat_reference : common_element<remove_cvref_t<RA>, remove_cvref_t<RB>> {};
+template <class RA, class RB>
+struct concat_reference<
+    RA, RB,
+    std::enable_if_t<std::is_lvalue_reference_v<RA> && std::is_lvalue_reference_v<RB> &&
+                     std::is_same_v<remove_cvref_t<RA>, remove_cvref_t<RB>>>> {
+    using element = std::remove_reference_t<RA>;
+    using type = std::conditional_t<std::is_const_v<std::remove_reference_t<RA>> ||
+                                        std::is_const_v<std::remove_reference_t<RB>>,
+                                    std::remove_const_t<element> const&, element&>;
+};
+
+template <class RA, class RB, class = void>
+inline constexpr bool has_concat_reference_v = false;
+template <class RA, class RB>
+inline constexpr bool
+    has_concat_reference_v<RA, RB, std::void_t<typename concat_reference<RA, RB>::type>> = true;
+
+/// The view a concat operand becomes: a copy of a view, a container in place or owned, a copy
+/// of a built-in array; void for anything else.
+template <class S>
+auto concat_operand_view(S&& s) {
+    using T = remove_cvref_t<S>;
+    if constexpr (is_view_v<T>) {
+        return T(static_cast<S&&>(s));
+    } else if constexpr (is_container_v<T> && std::is_lvalue_reference_v<S>) {
+        return lvalue_source_t<T>(s);
+    } else if constexpr (is_container_v<T>) {
+        return container_wrapper_view<T, T, true>(static_cast<S&&>(s));
+    } else if constexpr (std::is_array_v<T> && std::rank_v<T> == 1) {
+        using array_type = std::array<std::remove_cv_t<std::remove_extent_t<T>>, std::extent_v<T>>;
+        return container_wrapper_view<array_type, array_type, true>(::to_array(s));
+    } else if constexpr (is_single_pass_v<T>) {
+        static_assert(always_false<T>,
+                      "concat walks its operand many times, so it cannot take a sequence that can "
+                      "be walked only once (such as std::views::istream); copy it into a "
+                      "container first");
+    } else {
+        static_assert(always_false<T>,
+                      "concat needs a view, a sequence with begin() and end() or a built-in array "
+                      "to append; start from range(a, b) for numbers, or put the elements in a "
+                      "container");
+    }
+}
+
+} // namespace detail
+
+/// The holder of concat: the view of the sequence to append.
+template <class S>
+struct concat_class : detail::holder {
+    S source;
+    explicit concat_class(S s) : source(std::move(s)) {}
+};
+
+/// Appends a sequence's elements to a view: `a | concat(b)`.
+template <class S>
+auto concat(S&& s) {
+    using source = decltype(detail::concat_operand_view(static_cast<S&&>(s)));
+    if constexpr (!std::is_void_v<source>)
+        return concat_class<source>(detail::concat_operand_view(static_cast<S&&>(s)));
+}
+
+/// A view of A's elements followed by B's.
+template <class A, class B, std::enable_if_t<is_view_v<A> && is_view_v<B>, bool> = true>
+class concat_view : public detail::iterable<concat_view<A, B, true>> {
+    template <class, class>
+    friend struct detail::walker;
+
+    using reference =
+        typename detail::concat_reference<detail::reference_t<A>, detail::reference_t<B>>::type;
+    static constexpr bool backwards =
+        detail::walks_backward_v<A> && detail::walks_backward_v<B>;
+
+    A front;
+    B back;
+    bool in_back = false; // which part the position is in
+
+public:
+    using element_type = detail::remove_cvref_t<reference>;
+
+    /// Concatenates copies of a and b.
+    explicit concat_view(A const& a, B const& b) : front(a), back(b) {}
+
+    bool first() {
+        in_back = false;
+        if (front.first())
+            return true;
+        return enterBack();
+    }
+    reference current() {
+        if (in_back)
+            return static_cast<reference>(back.current());
+        return static_cast<reference>(front.current());
+    }
+    bool next() {
+        if (in_back)
+            return back.next();
+        return front.next() || enterBack();
+    }
+    template <bool W = backwards, std::enable_if_t<W, bool> = true>
+    bool last() {
+        in_back = true;
+        if (back.last())
+            return true;
+        return enterFront();
+    }
+    template <bool W = backwards, std::enable_if_t<W, bool> = true>
+    bool previous() {
+        if (!in_back)
+            return front.previous();
+        return back.previous() || enterFront();
+    }
+
+private:
+    // From past the front's end onto the back's first element; the position stays past the
+    // front's end when the back is empty, so that previous() steps back into the front.
+    bool enterBack() {
+        if (!back.first())
+            return false;
+        in_back = true;
+        return true;
+    }
+    // From in front of the back onto the front's last element, or in front of the back.
+    bool enterFront() {
+        if (!front.last())
+            return false;
+        in_back = false;
+        return true;
+    }
+
+    // n calls of next() at once, from an element: the failed step off the front's end is the
+    // step onto the back's first element.
+    std::uint64_t advance(std::uint64_t n) {
+        if (in_back)
+            return detail::walker<B>::advance(back, n);
+        std::uint64_t const missing = detail::walker<A>::advance(front, n);
+        if (missing == 0 || !enterBack())
+            return missing;
+        return detail::walker<B>::advance(back, missing - 1);
+    }
+    // n calls of previous() at once, from an element.
+    std::uint64_t retreat(std::uint64_t n) {
+        if (!in_back)
+            return detail::walker<A>::retreat(front, n);
+        std::uint64_t const missing = detail::walker<B>::retreat(back, n);
+        if (missing == 0 || !enterFront())
+            return missing;
+        return detail::walker<A>::retreat(front, missing - 1);
+    }
+};
+
+namespace detail {
+
+template <class A, class B, bool W>
+inline constexpr bool stable_elements_v<concat_view<A, B, W>> =
+    stable_elements_v<A>&& stable_elements_v<B>;
+
+/// A concat view walks one part, then the other, unless the sink or the limit stopped it.
+template <class A, class B, bool W>
+struct walker<concat_view<A, B, W>> : protocol_walker<concat_view<A, B, W>> {
+    using view_type = concat_view<A, B, W>;
+    using reference = typename view_type::reference;
+
+    /// The sink of both parts' walks: hands on each element as the view's reference, spends
+    /// the limit, and notes whether the walk is to stop.
+    template <class Limit, class Sink>
+    RILL_ALWAYS_INLINE static auto handed(Limit& limit, Sink& sink, bool& stopped) {
+        return [&](auto&& e) RILL_ALWAYS_INLINE {
+            stopped =
+                !sink(static_cast<reference>(static_cast<decltype(e)&&>(e))) || !limit.spend();
+            return !stopped;
+        };
+    }
+
+    template <class Limit, class Sink>
+    static void walk(view_type& v, Limit limit, Sink&& sink) {
+        bool stopped = false;
+        auto hand = handed(limit, sink, stopped);
+        walker<A>::walk(v.front, no_limit{}, hand);
+        if (!stopped)
+            walker<B>::walk(v.back, no_limit{}, hand);
+    }
+    template <class Limit, class Sink>
+    static void walk_back(view_type& v, Limit limit, Sink&& sink) {
+        require_backward_walk<view_type>();
+        if constexpr (view_type::backwards) {
+            bool stopped = false;
+            auto hand = handed(limit, sink, stopped);
+            walker<B>::walk_back(v.back, no_limit{}, hand);
+            if (!stopped)
+                walker<A>::walk_back(v.front, no_limit{}, hand);
+        }
+    }
+    template <class Limit, class Sink>
+    static void walk_on(view_type& v, Limit limit, Sink&& sink) {
+        bool stopped = false;
+        auto hand = handed(limit, sink, stopped);
+        if (v.in_back) {
+            walker<B>::walk_on(v.back, no_limit{}, hand);
+            return;
+        }
+        walker<A>::walk_on(v.front, no_limit{}, hand);
+        if (!stopped)
+            walker<B>::walk(v.back, no_limit{}, hand);
+    }
+    template <class Limit, class Sink>
+    static void walk_back_on(view_type& v, Limit limit, Sink&& sink) {
+        bool stopped = false;
+        auto hand = handed(limit, sink, stopped);
+        if (!v.in_back) {
+            walker<A>::walk_back_on(v.front, no_limit{}, hand);
+            return;
+        }
+        walker<B>::walk_back_on(v.back, no_limit{}, hand);
+        if (!stopped)
+            walker<A>::walk_back(v.front, no_limit{}, hand);
+    }
+    static std::uint64_t advance(view_type& v, std::uint64_t n) { return v.advance(n); }
+    template <class V = view_type, std::enable_if_t<V::backwards, bool> = true>
+    static std::uint64_t retreat(view_type& v, std::uint64_t n) {
+        return v.retreat(n);
+    }
+    template <class X = A,
+              std::enable_if_t<has_same_position_v<X> && has_same_position_v<B>, bool> = true>
+    static bool same_position(view_type const& a, view_type const& b) {
+        if (a.in_back != b.in_back)
+            return false;
+        return a.in_back ? walker<B>::same_position(a.back, b.back)
+                         : walker<X>::same_position(a.front, b.front);
+    }
+    template <class X = A,
+              std::enable_if_t<has_known_size_v<X> && has_known_size_v<B>, bool> = true>
+    static std::uint64_t size(view_type const& v) {
+        return saturated_sum(walker<X>::size(v.front), walker<B>::size(v.back));
+    }
+};
+
+} // namespace detail
+
+/// Builds the concat view of a and the appended sequence.
+template <class A, class S, std::enable_if_t<is_view_v<A>, bool> = true>
+auto operator|(A const& a, concat_class<S> const& h) {
+    if constexpr (detail::has_concat_reference_v<detail::reference_t<A>, detail::reference_t<S>>) {
+        return concat_view<A, S, true>(a, h.source);
+    } else {
+        static_assert(detail::always_false<S>,
+                      "concat needs two sequences whose elements are of one type or have a common "
+                      "type; transform one of them into the other's element type first");
+    }
+}
+
+#endif // RILL_CONCAT_HPP

@@ -1,0 +1,220 @@
+#include <rill/container.hpp>
+#include <rill/join.hpp>
+#include <rill/match.hpp>
+#include <rill/range.hpp>
+#include <rill/reverse.hpp>
+#include <rill/take.hpp>
+#include <rill/take_while.hpp>
+#include <rill/transform.hpp>
+
+#include "test_support.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <list>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace {
+
+using int_vector = std::vector<int>;
+using int_vector_view = container_wrapper_view<int_vector const&, int_vector, true>;
+using calls = std::vector<std::string>;
+
+int_vector reversed(int_vector const& v) {
+    return int_vector(v.rbegin(), v.rend());
+}
+
+/// Accepts numbers below 4.
+struct small {
+    bool operator()(int x) const { return x < 4; }
+};
+
+/// Accepts numbers below 4 and logs its calls.
+struct logged_small {
+    calls* log;
+    bool operator()(int x) const {
+        log->push_back("p" + std::to_string(x));
+        return x < 4;
+    }
+};
+
+} // namespace
+
+TEST(TakeWhile, KeepsOrDropsTheElementsBeforeTheFirstRejected) {
+    static_assert(std::is_same_v<decltype(std::declval<int_vector const&>() | take_while(small{})),
+                                 take_while_view<int_vector_view, small, true>>);
+    static_assert(std::is_same_v<decltype(std::declval<int_vector const&>() | skip_while(small{})),
+                                 skip_while_view<int_vector_view, small, true>>);
+    static_assert(!detail::has_backward_protocol_v<take_while_view<int_vector_view, small, true>>,
+                  "finding the end from the back would test from the front first");
+    static_assert(detail::has_backward_protocol_v<skip_while_view<int_vector_view, small, true>>);
+    static_assert(std::is_same_v<detail::reference_t<take_while_view<int_vector_view, small, true>>,
+                                 int const&>);
+    static_assert(detail::stable_elements_v<skip_while_view<int_vector_view, small, true>>);
+
+    struct {
+        int_vector in;
+        int_vector taken;
+        int_vector skipped;
+    } const cases[] = {
+        {{}, {}, {}},
+        {{1}, {1}, {}},
+        {{7}, {}, {7}},
+        {{1, 2, 3}, {1, 2, 3}, {}},
+        {{5, 1, 2}, {}, {5, 1, 2}},
+        {{1, 2, 5, 1, 2, 6}, {1, 2}, {5, 1, 2, 6}},
+        {{3, 4}, {3}, {4}},
+    };
+    for (auto const& c : cases) {
+        std::list<int> const list(c.in.begin(), c.in.end());
+        EXPECT_EQ(test::forward(c.in | take_while(small{})), c.taken) << c.in.size();
+        EXPECT_EQ(test::forward(list | take_while(small{})), c.taken) << c.in.size();
+        EXPECT_EQ(test::forward(c.in | skip_while(small{})), c.skipped) << c.in.size();
+        EXPECT_EQ(test::backward(c.in | skip_while(small{})), reversed(c.skipped)) << c.in.size();
+        EXPECT_EQ(test::backward(list | skip_while(small{})), reversed(c.skipped)) << c.in.size();
+        EXPECT_EQ(test::forward(c.in | skip_while(small{}) | reverse), reversed(c.skipped));
+        EXPECT_EQ(c.in | take_while(small{}) | join(","), c.in | take(c.taken.size()) | join(","));
+    }
+    EXPECT_EQ(test::forward(range(1, 9) | take_while(small{})), (int_vector{1, 2, 3}));
+    EXPECT_EQ(test::backward(range(1, 9) | skip_while(small{})), (int_vector{9, 8, 7, 6, 5, 4}));
+}
+
+TEST(TakeWhile, CallsThePredicateAsALoopWould) {
+    int_vector const v{1, 2, 3, 4, 1, 5};
+    calls log;
+    auto const taken = v | take_while(logged_small{&log});
+    auto const skipped = v | skip_while(logged_small{&log});
+    struct {
+        char const* what;
+        int_vector (*walk)(decltype(taken) const&, decltype(skipped) const&);
+        int_vector elements;
+        calls tests;
+    } const cases[] = {
+        {"take_while forwards",
+         [](auto const& t, auto const&) { return test::forward(t); },
+         {1, 2, 3},
+         {"p1", "p2", "p3", "p4"}},
+        {"take_while through a driver",
+         [](auto const& t, auto const&) {
+             int_vector out;
+             for_each(t, [&](int x) { out.push_back(x); });
+             return out;
+         },
+         {1, 2, 3},
+         {"p1", "p2", "p3", "p4"}},
+        {"take_while under a take, through a driver",
+         [](auto const& t, auto const&) {
+             int_vector out;
+             for_each(t | take(2), [&](int x) { out.push_back(x); });
+             return out;
+         },
+         {1, 2},
+         {"p1", "p2"}},
+        {"take_while under a take, walked by hand",
+         [](auto const& t, auto const&) { return test::forward(t | take(2)); },
+         {1, 2},
+         {"p1", "p2"}},
+        {"skip_while forwards",
+         [](auto const&, auto const& s) { return test::forward(s); },
+         {4, 1, 5},
+         {"p1", "p2", "p3", "p4"}},
+        {"skip_while through a driver",
+         [](auto const&, auto const& s) {
+             int_vector out;
+             for_each(s, [&](int x) { out.push_back(x); });
+             return out;
+         },
+         {4, 1, 5},
+         {"p1", "p2", "p3", "p4"}},
+        {"skip_while backwards",
+         [](auto const&, auto const& s) { return test::backward(s); },
+         {5, 1, 4},
+         {"p1", "p2", "p3", "p4"}},
+        {"skip_while reversed, through a driver",
+         [](auto const&, auto const& s) {
+             int_vector out;
+             for_each(s | reverse, [&](int x) { out.push_back(x); });
+             return out;
+         },
+         {5, 1, 4},
+         {"p1", "p2", "p3", "p4"}},
+    };
+    for (auto const& c : cases) {
+        log.clear();
+        EXPECT_EQ(c.walk(taken, skipped), c.elements) << c.what;
+        EXPECT_EQ(log, c.tests) << c.what;
+    }
+
+    log.clear();
+    auto walk = taken;
+    ASSERT_TRUE(walk.first());
+    EXPECT_EQ(walk.current(), 1);
+    EXPECT_EQ(walk.current(), 1);
+    EXPECT_EQ(log, calls{"p1"}) << "current() never calls the predicate";
+}
+
+TEST(TakeWhile, SkipWhileWalksForwardsOnlyOverAViewOfUnknownLength) {
+    int_vector const v{1, 6, 2, 7, 8};
+    auto const is_big = [](int x) { return x > 5; };
+    auto const view = v | match(is_big) | skip_while([](int x) { return x < 7; });
+    static_assert(!detail::has_backward_protocol_v<decltype(view)>);
+    EXPECT_EQ(test::forward(view), (int_vector{7, 8}));
+    EXPECT_EQ(test::forward(v | match(is_big) | take_while(small{})), int_vector{});
+    EXPECT_EQ(test::forward(v | transform([](int x) { return x * 2; }) | take_while(small{})),
+              (int_vector{2}));
+}
+
+TEST(TakeWhile, SkipWhileTurnsAroundAtEitherEnd) {
+    int_vector const v{1, 2, 5, 6};
+    auto view = v | skip_while(small{});
+    ASSERT_TRUE(view.first());
+    EXPECT_EQ(view.current(), 5);
+    EXPECT_FALSE(view.previous()) << "in front of the first element kept";
+    ASSERT_TRUE(view.next()) << "back onto it";
+    EXPECT_EQ(view.current(), 5);
+    ASSERT_TRUE(view.next());
+    EXPECT_FALSE(view.next()) << "past the end";
+    ASSERT_TRUE(view.previous()) << "back onto the last element";
+    EXPECT_EQ(view.current(), 6);
+    ASSERT_TRUE(view.last());
+    ASSERT_TRUE(view.previous());
+    EXPECT_EQ(view.current(), 5);
+    EXPECT_FALSE(view.previous()) << "the elements dropped stay dropped";
+}
+
+TEST(TakeWhile, SkipWhileJumpsThroughItsInnerView) {
+    int_vector const v{1, 2, 3, 4, 5, 6, 7, 8, 9};
+    std::list<int> const l(v.begin(), v.end());
+    EXPECT_EQ(test::forward(v | skip_while(small{}) | take(2)), (int_vector{4, 5}));
+    EXPECT_EQ(test::backward(v | skip_while(small{}) | take(2)), (int_vector{5, 4}));
+    EXPECT_EQ(test::backward(l | skip_while(small{}) | take(20)), (int_vector{9, 8, 7, 6, 5, 4}));
+    EXPECT_EQ(test::forward(l | skip_while(small{}) | last(2)), (int_vector{8, 9}));
+    EXPECT_EQ(test::forward(l | skip_while(small{}) | last(20)), (int_vector{4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(
+        test::forward(range(1, 9) | reverse | skip_while([](int x) { return x > 6; }) | last(20)),
+        (int_vector{6, 5, 4, 3, 2, 1}));
+    auto walk = l | skip_while(small{});
+    ASSERT_TRUE(walk.first());
+    EXPECT_EQ(detail::walker<decltype(walk)>::advance(walk, 3), 0u);
+    EXPECT_EQ(walk.current(), 7);
+    EXPECT_EQ(detail::walker<decltype(walk)>::retreat(walk, 5), 2u) << "stops at the first kept";
+    ASSERT_TRUE(walk.next());
+    EXPECT_EQ(walk.current(), 4);
+    EXPECT_EQ(detail::walker<decltype(walk)>::advance(walk, 10), 5u);
+    ASSERT_TRUE(walk.previous());
+    EXPECT_EQ(walk.current(), 9);
+}
+
+TEST(TakeWhile, ANamedPredicateIsReferredTo) {
+    int bound = 3;
+    auto const below = [&bound](int x) { return x < bound; };
+    int_vector const v{1, 2, 3, 4, 5};
+    auto const view = v | take_while(below);
+    EXPECT_EQ(test::forward(view), (int_vector{1, 2}));
+    bound = 5;
+    EXPECT_EQ(test::forward(view), (int_vector{1, 2, 3, 4}));
+    EXPECT_EQ(test::forward(v | skip_while(below)), (int_vector{5}));
+}
