@@ -14,8 +14,8 @@ namespace {
 constexpr int size = 1000000;
 
 // Aborts the run if any implementation disagrees with the hand loop of its workload.
-void check_checksums(bench::inputs const (&in)[8]) {
-    for (int workload = 1; workload <= 7; ++workload) {
+void check_checksums(bench::inputs const (&in)[bench::workload_count + 1]) {
+    for (int workload = 1; workload <= bench::workload_count; ++workload) {
         bench::kernel const* reference = nullptr;
         std::uint64_t expected = 0;
         for (bench::kernel const& k : bench::kernels()) {
@@ -37,8 +37,8 @@ void check_checksums(bench::inputs const (&in)[8]) {
 } // namespace
 
 int main(int argc, char** argv) {
-    static bench::inputs in[8];
-    for (int workload = 1; workload <= 7; ++workload)
+    static bench::inputs in[bench::workload_count + 1];
+    for (int workload = 1; workload <= bench::workload_count; ++workload)
         in[workload] = bench::make_inputs(workload, size);
     check_checksums(in);
 #ifndef RILL_BENCH_HAVE_STD_VIEWS

@@ -79,3 +79,19 @@ RILL_BENCH_KERNEL long long w7_loop(std::vector<int> const& values, int n) {
         sum += 3 * values[i];
     return sum;
 }
+
+RILL_BENCH_KERNEL long long w8_loop(std::vector<int> const& values, int) {
+    long long sum = 0;
+    for (int const x : values) {
+        if (x % 2 != 0)
+            sum += static_cast<long long>(x) * x;
+    }
+    return sum;
+}
+
+RILL_BENCH_KERNEL long long w9_loop(int n) {
+    long long sum = 0;
+    for (int i = bench::tail_skip(n) + 1; i <= n; ++i)
+        sum += i;
+    return sum;
+}

@@ -93,7 +93,10 @@ bench::kernel const* find_kernel(char const* name) {
 }
 
 std::size_t input_bytes(bench::inputs const& in) {
-    return in.values.size() * sizeof(int) + in.text.size();
+    std::size_t bytes = in.values.size() * sizeof(int) + in.text.size();
+    for (std::string const& line : in.lines)
+        bytes += line.size();
+    return bytes;
 }
 
 int run_one(bench::kernel const& k, int n) {
@@ -118,7 +121,7 @@ int smoke() {
     static constexpr int sizes[] = {1, 2, 3, 10, 99, 999, 1000, 1001, 4321};
     int failures = 0;
     int checks = 0;
-    for (int workload = 1; workload <= 7; ++workload) {
+    for (int workload = 1; workload <= bench::workload_count; ++workload) {
         for (int const n : sizes) {
             bench::inputs const in = bench::make_inputs(workload, n);
             bool have_reference = false;

@@ -57,3 +57,17 @@ RILL_BENCH_KERNEL long long w7_rill(std::vector<int> const& values, int n) {
     values | transform(bench::times_three) | take(n / 2) | [&](auto x) { sum += x; };
     return sum;
 }
+
+// A range-based for walks through the iterators, not through for_each.
+RILL_BENCH_KERNEL long long w8_rill(std::vector<int> const& values, int) {
+    long long sum = 0;
+    for (long long const x : values | match(bench::is_odd) | transform(bench::square))
+        sum += x;
+    return sum;
+}
+
+RILL_BENCH_KERNEL long long w9_rill(int n) {
+    long long sum = 0;
+    ::for_each(range(1, n) | take(n) | skip(bench::tail_skip(n)), [&](int x) { sum += x; });
+    return sum;
+}

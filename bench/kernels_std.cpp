@@ -69,3 +69,18 @@ RILL_BENCH_KERNEL long long w7_std(std::vector<int> const& values, int n) {
                           [&](int x) { sum += x; });
     return sum;
 }
+
+RILL_BENCH_KERNEL long long w8_std(std::vector<int> const& values, int) {
+    long long sum = 0;
+    for (long long const x :
+         values | views::filter(bench::is_odd) | views::transform(bench::square))
+        sum += x;
+    return sum;
+}
+
+RILL_BENCH_KERNEL long long w9_std(int n) {
+    long long sum = 0;
+    std::ranges::for_each(views::iota(1, n + 1) | views::take(n) | views::drop(bench::tail_skip(n)),
+                          [&](int x) { sum += x; });
+    return sum;
+}

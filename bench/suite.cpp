@@ -49,15 +49,51 @@ std::string make_text(int n) {
     return text;
 }
 
+// Writes what at a random place of line, overwriting what was there.
+void plant(std::string& line, std::string const& what, sequence& random) {
+    std::size_t const at = random.next() % (line.size() - what.size() + 1);
+    line.replace(at, what.size(), what);
+}
+
+// About n bytes of lines, 32 to 48 bytes each (40 on average): lower-case letters, spaces and
+// lone digits, with one planted piece in a few of them: the literal of workload 10 in 3 lines of
+// 100, and for workload 11 "NN-NN" in 2, "color" in 1 and "colour" in 1. At least one line.
+std::vector<std::string> make_lines(int n) {
+    static constexpr char alphabet[] = "abcdefghijklmnopqrstuvwxyz     0123";
+    sequence random;
+    std::vector<std::string> lines(static_cast<std::size_t>(n / 40 > 1 ? n / 40 : 1));
+    for (std::string& line : lines) {
+        line.resize(32 + random.next() % 17);
+        for (char& c : line)
+            c = alphabet[random.next() % (sizeof alphabet - 1)];
+        std::uint32_t const kind = random.next() % 100;
+        if (kind < 3) {
+            plant(line, literal, random);
+        } else if (kind < 5) {
+            std::string digits = "00-00";
+            for (std::size_t const i : {0u, 1u, 3u, 4u})
+                digits[i] = static_cast<char>('0' + random.next() % 10);
+            plant(line, digits, random);
+        } else if (kind < 6) {
+            plant(line, "color", random);
+        } else if (kind < 7) {
+            plant(line, "colour", random);
+        }
+    }
+    return lines;
+}
+
 } // namespace
 
 inputs make_inputs(int workload, int n) {
     inputs in;
     in.n = n;
-    if (workload == 3 || workload == 7)
+    if (workload == 3 || workload == 7 || workload == 8)
         in.values = make_values(n);
     if (workload == 6)
         in.text = make_text(n);
+    if (workload == 10 || workload == 11)
+        in.lines = make_lines(n);
     return in;
 }
 
@@ -84,6 +120,11 @@ std::uint64_t over_values(inputs const& in) {
     return static_cast<std::uint64_t>(kernel(in.values, in.n));
 }
 
+template <long long (*kernel)(std::vector<std::string> const&)>
+std::uint64_t over_lines(inputs const& in) {
+    return static_cast<std::uint64_t>(kernel(in.lines));
+}
+
 template <void (*kernel)(std::string const&, std::string&)>
 std::uint64_t text_checksum(inputs const& in) {
     std::string out;
@@ -98,7 +139,7 @@ std::uint64_t text_size(inputs const& in) {
     return out.size();
 }
 
-// The seven kernels of one implementation, as table entries.
+// The kernels that every implementation has, as table entries.
 #define RILL_BENCH_ENTRIES(impl, label)                                                            \
     {"w1_" #impl, 1, label, &over_size<w1_##impl>, &over_size<w1_##impl>},                         \
         {"w2_" #impl, 2, label, &over_size<w2_##impl>, &over_size<w2_##impl>},                     \
@@ -106,10 +147,18 @@ std::uint64_t text_size(inputs const& in) {
         {"w4_" #impl, 4, label, &over_size<w4_##impl>, &over_size<w4_##impl>},                     \
         {"w5_" #impl, 5, label, &over_size<w5_##impl>, &over_size<w5_##impl>},                     \
         {"w6_" #impl, 6, label, &text_checksum<w6_##impl>, &text_size<w6_##impl>},                 \
-        {"w7_" #impl, 7, label, &over_values<w7_##impl>, &over_values<w7_##impl>},
+        {"w7_" #impl, 7, label, &over_values<w7_##impl>, &over_values<w7_##impl>},                 \
+        {"w8_" #impl, 8, label, &over_values<w8_##impl>, &over_values<w8_##impl>},                 \
+        {"w9_" #impl, 9, label, &over_size<w9_##impl>, &over_size<w9_##impl>},                     \
+        {"w11_" #impl, 11, label, &over_lines<w11_##impl>, &over_lines<w11_##impl>},
+
+// The literal search, which only the hand loop and rill have (grep).
+#define RILL_BENCH_LITERAL_ENTRY(impl, label)                                                      \
+    {"w10_" #impl, 10, label, &over_lines<w10_##impl>, &over_lines<w10_##impl>},
 
 std::vector<kernel> make_table() {
-    std::vector<kernel> table = {RILL_BENCH_ENTRIES(loop, "loop") RILL_BENCH_ENTRIES(rill, "rill")};
+    std::vector<kernel> table = {RILL_BENCH_ENTRIES(loop, "loop") RILL_BENCH_LITERAL_ENTRY(
+        loop, "loop") RILL_BENCH_ENTRIES(rill, "rill") RILL_BENCH_LITERAL_ENTRY(rill, "rill")};
 #ifdef RILL_BENCH_HAVE_STD_VIEWS
     table.insert(table.end(), {RILL_BENCH_ENTRIES(std, "std::views")});
 #endif

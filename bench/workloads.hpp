@@ -26,14 +26,31 @@ inline constexpr auto times_three = [](int x) { return 3 * x; };
 /// How many elements workload 4 keeps from the end.
 inline constexpr int last_count = 1000;
 
+/// How many elements workload 9 keeps from the end of its take.
+inline constexpr int tail_count = 10;
+
+/// What workload 9 skips so that tail_count elements are left (all of them when n is smaller).
+inline int tail_skip(int n) {
+    return n > tail_count ? n - tail_count : 0;
+}
+
+/// The literal that workload 10 searches for, and the alternation that workload 11 searches for.
+inline constexpr char literal[] = "Software";
+inline constexpr char alternation[] = "[0-9]{2}-[0-9]{2}|colou?r";
+
+/// The number of workloads, numbered from 1.
+inline constexpr int workload_count = 11;
+
 /// The inputs of one workload at size n; only the members that workload reads are filled.
 struct inputs {
     int n = 0;
-    std::vector<int> values; // workloads 3 and 7: n values in [0, 1000)
-    std::string text;        // workload 6: decimal numbers and commas, about n bytes
+    std::vector<int> values;        // workloads 3, 7 and 8: n values in [0, 1000)
+    std::string text;               // workload 6: decimal numbers and commas, about n bytes
+    std::vector<std::string> lines; // workloads 10 and 11: n / 40 lines of 32 to 48 bytes
 };
 
-/// Builds the inputs of workload w (1 to 7) at size n, the same for every implementation.
+/// Builds the inputs of workload w (1 to workload_count) at size n, the same for every
+/// implementation.
 inputs make_inputs(int workload, int n);
 
 /// Size plus an FNV-1a hash: the checksum of workload 6's resulting string.
@@ -56,7 +73,9 @@ std::vector<kernel> const& kernels();
 } // namespace bench
 
 // One declaration per kernel: w<workload>_<implementation>. All implementations of a workload
-// share a signature; workload 6 writes its string to out.
+// share a signature; workload 6 writes its string to out. Workloads 10 and 11 search lines of
+// text: they live in translation units of their own (kernels_grep_<implementation>.cpp), so that
+// <regex> does not weigh on the compile cost of the others.
 #define RILL_BENCH_DECLARE_KERNELS(impl)                                                           \
     RILL_BENCH_KERNEL long long w1_##impl(int n);                                                  \
     RILL_BENCH_KERNEL long long w2_##impl(int n);                                                  \
@@ -64,7 +83,11 @@ std::vector<kernel> const& kernels();
     RILL_BENCH_KERNEL long long w4_##impl(int n);                                                  \
     RILL_BENCH_KERNEL long long w5_##impl(int n);                                                  \
     RILL_BENCH_KERNEL void w6_##impl(std::string const& text, std::string& out);                   \
-    RILL_BENCH_KERNEL long long w7_##impl(std::vector<int> const& values, int n);
+    RILL_BENCH_KERNEL long long w7_##impl(std::vector<int> const& values, int n);                  \
+    RILL_BENCH_KERNEL long long w8_##impl(std::vector<int> const& values, int n);                  \
+    RILL_BENCH_KERNEL long long w9_##impl(int n);                                                  \
+    RILL_BENCH_KERNEL long long w10_##impl(std::vector<std::string> const& lines);                 \
+    RILL_BENCH_KERNEL long long w11_##impl(std::vector<std::string> const& lines);
 
 RILL_BENCH_DECLARE_KERNELS(loop)
 RILL_BENCH_DECLARE_KERNELS(rill)
