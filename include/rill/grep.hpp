@@ -27,25 +27,7 @@ namespace detail {
 
 /// Whether c is one of the characters with a meaning of its own in the ECMAScript grammar.
 constexpr bool is_regex_special(char c) {
-    switch (c) {
-    case '^':
-    case '$':
-    case '\\':
-    case '.':
-    case '*':
-    case '+':
-    case '?':
-    case '(':
-    case ')':
-    case '[':
-    case ']':
-    case '{':
-    case '}':
-    case '|':
-        return true;
-    default:
-        return false;
-    }
+    return std::string_view("^$\\.*+?()[]{}|").find(c) != std::string_view::npos;
 }
 
 /// Whether the pattern means its own characters; not every std::regex reads a zero as itself.
