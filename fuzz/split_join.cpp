@@ -21,9 +21,9 @@
 //   next bytes    the pattern's bytes: its length of them, or the offset byte
 //   the rest      the text
 //
-// grep searches the pieces of the text split at the separators, or of its first 32, 16, 8 or
-// 4 bytes when the pattern repeats much: std::regex backtracks, exponentially in the text once
-// a group is repeated.
+// grep searches the pieces of the text split at the separators, or of its first 32, 16, 6, 2, 1
+// or 0 bytes when the pattern has more quantifiers, or quantifiers on groups or on quantifiers:
+// std::regex backtracks, and takes exponential time on those (see grep_text_limit).
 #include <rill.hpp>
 
 #include "reader.hpp"
@@ -186,27 +186,26 @@ void check_grep(context const& c) {
 }
 
 /// The longest text std::regex searches for pattern in reasonable time: backtracking costs a
-/// power of the text length per quantifier, and an exponential once a group is repeated.
+/// power of the text length per quantifier, and grows exponentially with the text and with the
+/// depth once a quantifier applies to a group or to another quantifier.
 std::size_t grep_text_limit(std::string const& pattern) {
+    auto const is_quantifier = [](char c) { return c == '*' || c == '+' || c == '?' || c == '{'; };
     std::size_t quantifiers = 0;
-    std::size_t repeated_groups = 0;
+    std::size_t stacked = 0;
     for (std::size_t i = 0; i < pattern.size(); ++i) {
-        char const c = pattern[i];
-        if (c == '*' || c == '+' || c == '?' || c == '{') {
-            ++quantifiers;
-            if (i != 0 && pattern[i - 1] == ')')
-                ++repeated_groups;
-        }
+        if (!is_quantifier(pattern[i]))
+            continue;
+        ++quantifiers;
+        char const before = i == 0 ? '\0' : pattern[i - 1];
+        if (before == ')' || before == '}' || is_quantifier(before))
+            ++stacked;
     }
-    if (repeated_groups > 1)
-        return 4;
-    if (repeated_groups == 1)
-        return 8;
-    if (quantifiers > 4)
-        return 16;
-    if (quantifiers > 2)
-        return 32;
-    return 64;
+    static std::size_t const by_stacked[] = {64, 6, 2, 1};
+    if (stacked >= 4)
+        return 0;
+    if (stacked > 0)
+        return by_stacked[stacked];
+    return quantifiers > 4 ? 16 : quantifiers > 2 ? 32 : 64;
 }
 
 /// grep(pattern) over the pieces of the text (cut to what std::regex can search in time), as
