@@ -22,7 +22,8 @@
 //   the rest      the text
 //
 // grep searches the pieces of the text split at the separators, or of its first 32, 16, 6, 2, 1
-// or 0 bytes when the pattern has more quantifiers, or quantifiers on groups or on quantifiers:
+// or 0 bytes when the pattern has more quantifiers, or quantifiers on groups or on quantifiers
+// (a count above 4 on those: 0 bytes):
 // std::regex backtracks, and takes exponential time on those (see grep_text_limit).
 #include <rill.hpp>
 
@@ -197,8 +198,19 @@ std::size_t grep_text_limit(std::string const& pattern) {
             continue;
         ++quantifiers;
         char const before = i == 0 ? '\0' : pattern[i - 1];
-        if (before == ')' || before == '}' || is_quantifier(before))
-            ++stacked;
+        if (before != ')' && before != '}' && !is_quantifier(before))
+            continue;
+        ++stacked;
+        // Many copies of a repeated group cost as much as as many levels of it.
+        std::size_t digits = 0;
+        bool above_four = false;
+        for (std::size_t j = i + 1; j < pattern.size() && pattern[j] != '}'; ++j) {
+            bool const digit = pattern[j] >= '0' && pattern[j] <= '9';
+            digits = digit ? digits + 1 : 0;
+            above_four = above_four || (digit && (digits > 1 || pattern[j] > '4'));
+        }
+        if (pattern[i] == '{' && above_four)
+            return 0;
     }
     static std::size_t const by_stacked[] = {64, 6, 2, 1};
     if (stacked >= 4)
