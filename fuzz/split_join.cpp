@@ -23,7 +23,7 @@
 //
 // grep searches the pieces of the text split at the separators, or of its first 32, 16, 6, 2, 1
 // or 0 bytes when the pattern has more quantifiers, or quantifiers on groups or on quantifiers
-// (a count above 4 on those: 0 bytes):
+// (a count above 4 on those: 0 bytes; of 4 digits or more: no grep check):
 // std::regex backtracks, and takes exponential time on those (see grep_text_limit).
 #include <rill.hpp>
 
@@ -188,7 +188,8 @@ void check_grep(context const& c) {
 
 /// The longest text std::regex searches for pattern in reasonable time: backtracking costs a
 /// power of the text length per quantifier, and grows exponentially with the text and with the
-/// depth once a quantifier applies to a group or to another quantifier.
+/// depth once a quantifier applies to a group or to another quantifier. npos: a count of
+/// thousands on those takes std::regex seconds to compile, so grep is not checked at all.
 std::size_t grep_text_limit(std::string const& pattern) {
     auto const is_quantifier = [](char c) { return c == '*' || c == '+' || c == '?' || c == '{'; };
     std::size_t quantifiers = 0;
@@ -203,12 +204,16 @@ std::size_t grep_text_limit(std::string const& pattern) {
         ++stacked;
         // Many copies of a repeated group cost as much as as many levels of it.
         std::size_t digits = 0;
+        std::size_t digits_most = 0;
         bool above_four = false;
         for (std::size_t j = i + 1; j < pattern.size() && pattern[j] != '}'; ++j) {
             bool const digit = pattern[j] >= '0' && pattern[j] <= '9';
             digits = digit ? digits + 1 : 0;
+            digits_most = digits > digits_most ? digits : digits_most;
             above_four = above_four || (digit && (digits > 1 || pattern[j] > '4'));
         }
+        if (pattern[i] == '{' && digits_most >= 4)
+            return std::string::npos;
         if (pattern[i] == '{' && above_four)
             return 0;
     }
@@ -225,8 +230,10 @@ std::size_t grep_text_limit(std::string const& pattern) {
 /// pattern that std::regex rejects must make grep(...) throw std::regex_error as well.
 void check_grep_pattern(std::string const& text, std::string const& separators,
                         std::string const& pattern) {
-    context const c{"std::string and C string pieces", text.substr(0, grep_text_limit(pattern)),
-                    separators};
+    std::size_t const limit = grep_text_limit(pattern);
+    if (limit == std::string::npos)
+        return;
+    context const c{"std::string and C string pieces", text.substr(0, limit), separators};
     std::string const what = "grep(\"" + shown(pattern) + "\")";
     std::optional<std::regex> model;
     try {
