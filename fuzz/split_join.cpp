@@ -1,8 +1,9 @@
 // Fuzz target: split and join over arbitrary bytes, zero bytes included, compared with a plain
-// loop, through a std::string, views of characters and built-in character arrays.
+// loop, through a std::string, views of characters and built-in character arrays; and grep with
+// a pattern from the input, compared with std::regex_search.
 //
-// Every input checks std::string and C string text through join, and one source through split
-// and join, chosen by its first byte.
+// Every input checks std::string and C string text through join, grep over the pieces of the
+// text, and one source through split and join, chosen by its first byte.
 //
 // Input layout (missing bytes read as zero):
 //   byte 0        the source, byte % 10: a std::string, a view of a std::vector<char>, a view
@@ -12,7 +13,18 @@
 //   next byte     the one character of the round trip: split at it, join with it
 //   next byte     a second separator set for splitting the pieces again: its bits pick
 //                 characters of the first set (bit i: the i-th one)
+//   next byte     the grep pattern: bits 0-4 its length, % 17; bits 5-7 how its characters are
+//                 made: 0-3 each from a byte, as an index into an alphabet rich in special
+//                 characters; 4 each a byte as it is; 5-6 each from a byte, as an index into
+//                 an alphabet of plain characters; 7 a piece of the text, from one byte giving
+//                 its offset, % (text length + 1)
+//   next bytes    the pattern's bytes: its length of them, or the offset byte
 //   the rest      the text
+//
+// grep searches the pieces of the text split at the separators, or of its first 32, 16, 6, 2, 1
+// or 0 bytes when the pattern has more quantifiers, or quantifiers on groups or on quantifiers
+// (a count above 4 on those: 0 bytes; of 4 digits or more: no grep check):
+// std::regex backtracks, and takes exponential time on those (see grep_text_limit).
 #include <rill.hpp>
 
 #include "reader.hpp"
@@ -24,6 +36,8 @@
 #include <cstdlib> // std::abort
 #include <cstring> // std::memcpy
 #include <list>
+#include <optional>
+#include <regex> // the model of grep
 #include <string>
 #include <utility> // std::as_const
 #include <vector>
@@ -172,6 +186,91 @@ void check_grep(context const& c) {
         fail(c, "split | grep(\"^$\")", empty, forwards(split_view | is_empty));
 }
 
+/// The longest text std::regex searches for pattern in reasonable time: backtracking costs a
+/// power of the text length per quantifier, and grows exponentially with the text and with the
+/// depth once a quantifier applies to a group or to another quantifier. npos: a count of
+/// thousands on those takes std::regex seconds to compile, so grep is not checked at all.
+std::size_t grep_text_limit(std::string const& pattern) {
+    auto const is_quantifier = [](char c) { return c == '*' || c == '+' || c == '?' || c == '{'; };
+    std::size_t quantifiers = 0;
+    std::size_t stacked = 0;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (!is_quantifier(pattern[i]))
+            continue;
+        ++quantifiers;
+        char const before = i == 0 ? '\0' : pattern[i - 1];
+        if (before != ')' && before != '}' && !is_quantifier(before))
+            continue;
+        ++stacked;
+        // Many copies of a repeated group cost as much as as many levels of it.
+        std::size_t digits = 0;
+        std::size_t digits_most = 0;
+        bool above_four = false;
+        for (std::size_t j = i + 1; j < pattern.size() && pattern[j] != '}'; ++j) {
+            bool const digit = pattern[j] >= '0' && pattern[j] <= '9';
+            digits = digit ? digits + 1 : 0;
+            digits_most = digits > digits_most ? digits : digits_most;
+            above_four = above_four || (digit && (digits > 1 || pattern[j] > '4'));
+        }
+        if (pattern[i] == '{' && digits_most >= 4)
+            return std::string::npos;
+        if (pattern[i] == '{' && above_four)
+            return 0;
+    }
+    static std::size_t const by_stacked[] = {64, 6, 2, 1};
+    if (stacked >= 4)
+        return 0;
+    if (stacked > 0)
+        return by_stacked[stacked];
+    return quantifiers > 4 ? 16 : quantifiers > 2 ? 32 : 64;
+}
+
+/// grep(pattern) over the pieces of the text (cut to what std::regex can search in time), as
+/// std::string elements and as C strings, against std::regex_search with the same pattern; a
+/// pattern that std::regex rejects must make grep(...) throw std::regex_error as well.
+void check_grep_pattern(std::string const& text, std::string const& separators,
+                        std::string const& pattern) {
+    std::size_t const limit = grep_text_limit(pattern);
+    if (limit == std::string::npos)
+        return;
+    context const c{"std::string and C string pieces", text.substr(0, limit), separators};
+    std::string const what = "grep(\"" + shown(pattern) + "\")";
+    std::optional<std::regex> model;
+    try {
+        model.emplace(pattern);
+    } catch (std::regex_error const&) {
+    }
+    std::optional<decltype(grep(""))> holder;
+    try {
+        holder.emplace(grep(pattern));
+    } catch (std::regex_error const&) {
+        if (model)
+            fail(c, (what + " of a pattern std::regex accepts").c_str(), std::string("no throw"),
+                 std::string("std::regex_error"));
+        return;
+    }
+    if (!model)
+        fail(c, (what + " of a pattern std::regex rejects").c_str(),
+             std::string("std::regex_error"), std::string("no throw"));
+
+    pieces const elements = model_split(c.text, separators);
+    std::vector<char const*> pointers;
+    pieces expected, expected_up_to_zero;
+    for (auto const& piece : elements) {
+        pointers.push_back(piece.c_str());
+        if (std::regex_search(piece, *model))
+            expected.push_back(piece);
+        if (std::regex_search(std::string(piece.c_str()), *model))
+            expected_up_to_zero.push_back(piece.c_str());
+    }
+    if (forwards(elements | *holder) != expected)
+        fail(c, (what + " over std::string pieces").c_str(), expected,
+             forwards(elements | *holder));
+    if (forwards(pointers | *holder) != expected_up_to_zero)
+        fail(c, (what + " over C string pieces").c_str(), expected_up_to_zero,
+             forwards(pointers | *holder));
+}
+
 /// A built-in array of N characters: up to N - 1 bytes of text, then zeros, all of it text.
 /// The array is const when Const is true: both kinds must be taken whole, never as a C string.
 template <std::size_t N, bool Const>
@@ -202,7 +301,32 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
         if (picks & (1u << i))
             second += separators[i];
     }
+    std::uint8_t const shape = in.byte();
+    std::size_t const pattern_length = (shape & 0x1f) % 17;
+    std::uint8_t const pattern_kind = shape >> 5;
+    // The special characters twice, plain ones, the letters of escapes, and a zero.
+    static std::string const rich =
+        std::string("^$\\.*+?()[]{}|^$\\.*+?()[]{}|ab0,-:=!dwsbBxuc") + '\0' + "ab";
+    static std::string const plain("ab01 -,:");
+    std::string pattern;
+    std::uint8_t offset = 0;
+    if (pattern_kind == 7) {
+        offset = in.byte();
+    } else {
+        for (std::size_t i = 0; i < pattern_length; ++i) {
+            std::uint8_t const b = in.byte();
+            if (pattern_kind < 4)
+                pattern += rich[b % rich.size()];
+            else if (pattern_kind == 4)
+                pattern += static_cast<char>(b);
+            else
+                pattern += plain[b % plain.size()];
+        }
+    }
     std::string const text = in.rest();
+    if (pattern_kind == 7)
+        pattern = text.substr(offset % (text.size() + 1), pattern_length);
+    check_grep_pattern(text, separators, pattern);
 
     // A std::string or a C string on the left of join is one item, whatever the separator.
     context const as_string{"a std::string", text, separators};
