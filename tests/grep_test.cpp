@@ -1,4 +1,5 @@
 #include <rill/container.hpp>
+#include <rill/count.hpp>
 #include <rill/grep.hpp>
 #include <rill/print.hpp>
 #include <rill/reverse.hpp>
@@ -285,4 +286,10 @@ TEST(Grep, PrintsWords) {
     std::array<char const*, 5> const words{"one", "two", "three", "four", "five"};
     EXPECT_EQ(test::output_of([&] { words | grep("one|two|four") | print; }), "one,two,four\n");
     EXPECT_EQ(test::output_of([&] { words | grep("e$") | reverse | print; }), "five,three,one\n");
+}
+
+TEST(Grep, SearchesANullCStringAsTheEmptyText) {
+    std::vector<char const*> const texts{"abc", nullptr, ""};
+    EXPECT_EQ(test::forward(texts | grep("b")), (std::vector<char const*>{texts[0]}));
+    EXPECT_EQ((texts | grep("^$") | count()), 2u) << "the null and the empty C string";
 }

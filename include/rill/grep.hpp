@@ -277,11 +277,16 @@ public:
     explicit grep_predicate(std::string const& pattern)
         : program_(std::make_shared<grep_program const>(pattern)) {}
 
-    /// Searches a std::string whole, zero characters included, a const char* up to its zero,
-    /// and anything else as the std::string_view or else the std::string it converts to.
+    /// Searches a std::string whole, zero characters included, a const char* up to its zero (a
+    /// null one as the empty text), and anything else as the std::string_view or else the
+    /// std::string it converts to.
     template <class E>
     bool operator()(E const& element) const {
-        if constexpr (std::is_convertible_v<E const&, std::string_view>) {
+        if constexpr (std::is_pointer_v<E> && std::is_convertible_v<E, char const*>) {
+            // A null C string holds no text: it is searched as the empty one, never read.
+            return program_->search(element == nullptr ? std::string_view()
+                                                       : std::string_view(element));
+        } else if constexpr (std::is_convertible_v<E const&, std::string_view>) {
             return program_->search(std::string_view(element));
         } else if constexpr (std::is_constructible_v<std::string, E const&>) {
             std::string const text(element);
