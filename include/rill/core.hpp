@@ -26,7 +26,6 @@
 #include <iterator> // iterator categories, std::begin and std::end of sequences
 #include <memory>   // std::addressof
 #include <new>      // detail::box re-creates closures that cannot be assigned
-#include <optional> // the iterators' copies of their view
 #include <type_traits>
 #include <utility>
 
@@ -242,6 +241,67 @@ RILL_ALWAYS_INLINE inline bool backward_previous(V& view) {
         return false;
 }
 
+/// Room for one T, or none: what std::optional offers, but with its bytes zero-filled while it
+/// is empty, so that on every path the optimiser sees initialised storage and g++ draws no
+/// -Wmaybe-uninitialized in users' optimised builds (as it does through std::optional in copies
+/// of views and iterators).
+template <class T>
+class slot {
+public:
+    slot() = default;
+    slot(slot const& other) {
+        if (other.full_)
+            emplace(*other);
+    }
+    slot(slot&& other) noexcept(std::is_nothrow_move_constructible_v<T>) {
+        if (other.full_)
+            emplace(std::move(*other));
+    }
+    slot& operator=(slot const& other) {
+        if (this != &other) {
+            reset();
+            if (other.full_)
+                emplace(*other);
+        }
+        return *this;
+    }
+    slot& operator=(slot&& other) noexcept(std::is_nothrow_move_constructible_v<T>) {
+        if (this != &other) {
+            reset();
+            if (other.full_)
+                emplace(std::move(*other));
+        }
+        return *this;
+    }
+    ~slot() { reset(); }
+
+    template <class... A>
+    T& emplace(A&&... a) {
+        reset();
+        ::new (static_cast<void*>(bytes_)) T(static_cast<A&&>(a)...);
+        full_ = true;
+        return **this;
+    }
+    void reset() noexcept {
+        if (full_) {
+            (**this).~T();
+            full_ = false;
+        }
+    }
+    bool has_value() const noexcept { return full_; }
+    explicit operator bool() const noexcept { return full_; }
+    RILL_ALWAYS_INLINE T& operator*() noexcept { return *std::launder(reinterpret_cast<T*>(bytes_)); }
+    RILL_ALWAYS_INLINE T const& operator*() const noexcept {
+        return *std::launder(reinterpret_cast<T const*>(bytes_));
+    }
+    RILL_ALWAYS_INLINE T* operator->() noexcept { return &**this; }
+    RILL_ALWAYS_INLINE T const* operator->() const noexcept { return &**this; }
+
+private:
+    alignas(T) unsigned char bytes_[sizeof(T)] = {};
+    bool full_ = false;
+};
+
 /// Holds a callable by value, or refers to it when F is a reference type, and stays
 /// copy-assignable either way (closures with captures are not), so views holding one are too.
 template <class F,
@@ -263,7 +323,7 @@ class box<F, false, true> {
     using value_type = std::remove_const_t<F>;
 
 public:
-    explicit box(value_type const& f) : f_(f) {}
+    explicit box(value_type const& f) { f_.emplace(f); }
     box(box const&) = default;
     box& operator=(box const& other) {
         if (this != &other) {
@@ -278,7 +338,7 @@ public:
     RILL_ALWAYS_INLINE value_type& get() { return *f_; }
 
 private:
-    std::optional<value_type> f_;
+    slot<value_type> f_;
 };
 
 /// A closure that can be neither assigned nor moved without a risk of throwing: two places,
@@ -292,7 +352,7 @@ public:
     box(box const& other) { slots_[0].emplace(other.get_const()); }
     box& operator=(box const& other) {
         if (this != &other) {
-            std::optional<value_type>& spare = slots_[1 - active_];
+            slot<value_type>& spare = slots_[1 - active_];
             spare.emplace(other.get_const());
             slots_[active_].reset();
             active_ = static_cast<unsigned char>(1 - active_);
@@ -306,7 +366,7 @@ public:
 private:
     value_type const& get_const() const { return *slots_[active_]; }
 
-    std::optional<value_type> slots_[2];
+    slot<value_type> slots_[2];
     unsigned char active_ = 0;
 };
 
@@ -466,7 +526,7 @@ public:
     }
 
 private:
-    std::optional<element> element_;
+    slot<element> element_;
 };
 
 template <class V>
@@ -537,7 +597,8 @@ public:
                                                  iterator_concept, std::input_iterator_tag>;
 
     view_iterator() = default;
-    explicit view_iterator(V const& view) : view_(view) {
+    explicit view_iterator(V const& view) {
+        view_.emplace(view);
         if (!view_->first())
             place_ = place::past_end;
         else
@@ -593,7 +654,7 @@ public:
 
 private:
     // current() is a non-const member, and dereferencing an iterator is not.
-    mutable std::optional<V> view_;
+    mutable slot<V> view_;
     place place_ = place::unwalked_end;
 };
 

@@ -121,12 +121,16 @@ struct walker<enumerate_view<V, B>> : protocol_walker<enumerate_view<V, B>> {
     // The step that finds the end counts too, as next() and previous() do.
     RILL_ALWAYS_INLINE static std::uint64_t advance(view_type& v, std::uint64_t n) {
         std::uint64_t const missing = walker<V>::advance(v.view, n);
-        v.index += static_cast<std::size_t>(n - missing + (missing != 0));
+        v.index += n - missing;
+        if (missing != 0)
+            ++v.index;
         return missing;
     }
     RILL_ALWAYS_INLINE static std::uint64_t retreat(view_type& v, std::uint64_t n) {
         std::uint64_t const missing = walker<V>::retreat(v.view, n);
-        v.index -= static_cast<std::size_t>(n - missing + (missing != 0));
+        v.index -= n - missing;
+        if (missing != 0)
+            --v.index;
         return missing;
     }
     static bool same_position(view_type const& a, view_type const& b) { return a.index == b.index; }

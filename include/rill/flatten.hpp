@@ -75,7 +75,7 @@ public:
     }
 
 private:
-    std::optional<I> inner_;
+    slot<I> inner_;
 };
 
 /// The slot that keeps a copy of the current element, E, and a view I of that copy; it counts
@@ -152,8 +152,8 @@ private:
             walker<I>::advance(*inner_, index_);
     }
 
-    std::optional<E> held_;
-    std::optional<I> inner_;
+    slot<E> held_;
+    slot<I> inner_;
     std::uint64_t index_ = 0; // of the element the view is on, within the held element
 };
 

@@ -79,7 +79,7 @@ auto operator|(V const& view, fold_class<T, F> const& h) {
             return acc;
         } else {
             // The first call takes init itself, as a T.
-            std::optional<result> acc;
+            detail::slot<result> acc;
             detail::walker<V>::walk(walk, detail::no_limit{}, [&](auto&& e) RILL_ALWAYS_INLINE {
                 if (acc)
                     *acc = detail::invoke2(f.get(), std::move(*acc), static_cast<decltype(e)&&>(e));

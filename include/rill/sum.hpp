@@ -30,6 +30,30 @@ sum_class<T> sum() {
     return {};
 }
 
+namespace detail {
+
+template <class T, class E, class = void>
+inline constexpr bool has_plus_assign_v = false;
+template <class T, class E>
+inline constexpr bool
+    has_plus_assign_v<T, E, std::void_t<decltype(std::declval<T&>() += std::declval<E>())>> = true;
+
+/// total + e, kept in the total's type as asked (a sum of chars is a char, sum<double>() of
+/// integers converts each): += where the type has it, so a string total grows in place.
+template <class T, class E>
+RILL_ALWAYS_INLINE inline void add_to(T& total, E&& e) {
+    using element = remove_cvref_t<E>;
+    if constexpr (std::is_arithmetic_v<T> && std::is_arithmetic_v<element> &&
+                  !std::is_same_v<T, element>)
+        total += static_cast<T>(e);
+    else if constexpr (has_plus_assign_v<T, E>)
+        total += static_cast<E&&>(e);
+    else
+        total = std::move(total) + static_cast<E&&>(e);
+}
+
+} // namespace detail
+
 /// T{} plus each element of the view in order, as std::accumulate adds: total = total + e.
 template <class V, class T, std::enable_if_t<is_view_v<V>, bool> = true>
 auto operator|(V const& view, sum_class<T> const&) {
@@ -39,7 +63,7 @@ auto operator|(V const& view, sum_class<T> const&) {
         total_type total{};
         V walk(view);
         detail::walker<V>::walk(walk, detail::no_limit{}, [&total](auto&& e) RILL_ALWAYS_INLINE {
-            total = std::move(total) + static_cast<decltype(e)&&>(e);
+            detail::add_to(total, static_cast<decltype(e)&&>(e));
             return true;
         });
         return total;

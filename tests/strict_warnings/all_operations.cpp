@@ -4,8 +4,10 @@
 #include <rill.hpp>
 
 #include <cstddef>
+#include <forward_list>
 #include <iostream>
 #include <list>
+#include <sstream>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -77,6 +79,50 @@ void adapt(V const& view, P const& p, F const& f, std::size_t& total) {
     sample(view | transform(f) | match(p) | take(2) | skip(1), total);
 }
 
+/// The sinks that compute one value, and the adaptors beyond the first ones, on one view.
+template <class V, class P, class F>
+void finish(V const& view, P const& p, F const& f, std::size_t& total) {
+    using element = detail::element_t<V>;
+    auto const tally = [&total](bool b) {
+        if (b)
+            ++total;
+    };
+    total += (view | to<std::vector>()).size();
+    total += (view | to<std::list<element>>()).size();
+    total += view | count();
+    tally((view | minimum()).has_value());
+    tally((view | maximum()).has_value());
+    tally(view | any_of(p));
+    tally(view | all_of(p));
+    tally(view | none_of(p));
+    tally((view | find(p)).has_value());
+    tally((view | front()).has_value());
+    tally((view | back()).has_value());
+    total += view | fold(std::size_t(0), [](std::size_t n, element const&) { return n + 1; });
+    if constexpr (std::is_arithmetic_v<element>) {
+        tally((view | sum()) > element{});
+        tally((view | sum<double>()) > 0.0);
+    }
+    sample(view | enumerate(), total);
+    sample(view | zip(view) | transform([](auto const& pair) { return pick(pair.first); }),
+           total);
+    sample(zip(view, view, view) |
+               transform([](auto const& t) { return pick(std::get<2>(t)); }),
+           total);
+    sample(view | chunk(2) | transform([](auto group) { return group | join("+"); }), total);
+    sample(view | stride(2), total);
+    sample(view | take_while(p), total);
+    sample(view | skip_while(p), total);
+    sample(view | concat(view), total);
+    sample(view | transform(f) | enumerate() | take(2), total);
+    if constexpr (detail::walks_backward_v<V>) {
+        sample(view | enumerate() | reverse, total);
+        sample(view | stride(2) | reverse, total);
+        sample(view | skip_while(p) | reverse, total);
+        sample(view | concat(view) | reverse, total);
+    }
+}
+
 /// Every source of T's elements, each with every adaptor.
 template <class T>
 void exercise(std::vector<T> const& values, T const (&raw)[3], std::size_t& total) {
@@ -104,8 +150,14 @@ void exercise(std::vector<T> const& values, T const (&raw)[3], std::size_t& tota
     sample(container_view(copied) | skip(1), total);
     consume(container_copy_view(values), total);
 
-    if constexpr (std::is_integral_v<T>)
+    finish(container_view(values), p, f, total);
+    std::forward_list<T> const singly(values.begin(), values.end());
+    finish(container_view(singly), p, f, total);
+    if constexpr (std::is_integral_v<T>) {
         adapt(range(T(1), T(9)), p, f, total);
+        finish(range(T(1), T(9), 2), p, f, total);
+        finish(range(T(9), T(1), -3) | reverse, p, f, total);
+    }
 }
 
 } // namespace
@@ -146,6 +198,9 @@ int main() {
     adapt(
         container_view(text), [](char c) { return c != 'e'; }, [](char c) { return c; }, total);
     sample(text | split(",;"), total);
+    sample(text | split(",;") | flatten() | reverse, total);
+    std::istringstream in("one\r\ntwo\n");
+    consume(lines(in, line_end::trim_cr), total);
 
     std::cout << total << '\n';
     return 0;
