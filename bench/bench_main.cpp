@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
     for (bench::kernel const& k : bench::kernels()) {
         // Formatted into a buffer: g++ 12 warns falsely (-Wrestrict) on std::string's + at -O3.
         char name[64];
-        std::snprintf(name, sizeof name, "W%d/%s", k.workload, k.implementation);
+        std::snprintf(name, sizeof name, "W%s/%s", k.label, k.implementation);
         bench::inputs const* input = &in[k.workload];
         benchmark::RegisterBenchmark(name, [&k, input](benchmark::State& state) {
             for (auto _ : state) {

@@ -95,3 +95,66 @@ RILL_BENCH_KERNEL long long w9_loop(int n) {
         sum += i;
     return sum;
 }
+
+// The count is not known before the walk, so the loop does not reserve (nor can rill's to).
+RILL_BENCH_KERNEL void w12_loop(std::vector<int> const& values, std::vector<int>& out) {
+    std::vector<int> result;
+    for (int const x : values) {
+        if (bench::is_even(x))
+            result.push_back(x);
+    }
+    out = std::move(result);
+}
+
+RILL_BENCH_KERNEL long long w13a_loop(int n) {
+    long long sum = 0;
+    for (int i = 1; i <= n; ++i)
+        sum += static_cast<long long>(i) * i;
+    return sum;
+}
+
+// Workload 13 written the second way computes the same; only the library side differs.
+RILL_BENCH_KERNEL long long w13b_loop(int n) {
+    long long sum = 0;
+    for (int i = 1; i <= n; ++i)
+        sum += static_cast<long long>(i) * i;
+    return sum;
+}
+
+RILL_BENCH_KERNEL long long w14a_loop(std::vector<int> const& values, int) {
+    long long sum = 0;
+    for (std::size_t i = 0; i != values.size(); ++i)
+        sum += static_cast<long long>(i) * values[i];
+    return sum;
+}
+
+// Workload 14 written the second way computes the same; only the library side differs.
+RILL_BENCH_KERNEL long long w14b_loop(std::vector<int> const& values, int) {
+    long long sum = 0;
+    for (std::size_t i = 0; i != values.size(); ++i)
+        sum += static_cast<long long>(i) * values[i];
+    return sum;
+}
+
+RILL_BENCH_KERNEL long long w15_loop(std::vector<int> const& a, std::vector<int> const& b) {
+    long long sum = 0;
+    std::size_t const count = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i != count; ++i)
+        sum += static_cast<long long>(a[i]) * b[i];
+    return sum;
+}
+
+RILL_BENCH_KERNEL long long w16_loop(std::vector<int> const& values, int) {
+    long long sum = 0;
+    std::size_t const size = values.size();
+    for (std::size_t start = 0; start < size; start += bench::group_size) {
+        std::size_t const end = std::min(size, start + bench::group_size);
+        int largest = values[start];
+        for (std::size_t i = start + 1; i != end; ++i) {
+            if (largest < values[i])
+                largest = values[i];
+        }
+        sum += largest;
+    }
+    return sum;
+}

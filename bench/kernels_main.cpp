@@ -93,7 +93,7 @@ bench::kernel const* find_kernel(char const* name) {
 }
 
 std::size_t input_bytes(bench::inputs const& in) {
-    std::size_t bytes = in.values.size() * sizeof(int) + in.text.size();
+    std::size_t bytes = (in.values.size() + in.others.size()) * sizeof(int) + in.text.size();
     for (std::string const& line : in.lines)
         bytes += line.size();
     return bytes;

@@ -1,15 +1,22 @@
 // The workloads written with rill, including only the headers they use.
 #include "workloads.hpp"
 
+#include <rill/chunk.hpp>
+#include <rill/enumerate.hpp>
 #include <rill/filter.hpp>
+#include <rill/fold.hpp>
 #include <rill/join.hpp>
 #include <rill/match.hpp>
+#include <rill/minimum.hpp>
 #include <rill/range.hpp>
 #include <rill/reverse.hpp>
 #include <rill/skip.hpp>
 #include <rill/split.hpp>
+#include <rill/sum.hpp>
 #include <rill/take.hpp>
+#include <rill/to.hpp>
 #include <rill/transform.hpp>
+#include <rill/zip.hpp>
 
 #include <string>
 #include <vector>
@@ -69,5 +76,46 @@ RILL_BENCH_KERNEL long long w8_rill(std::vector<int> const& values, int) {
 RILL_BENCH_KERNEL long long w9_rill(int n) {
     long long sum = 0;
     ::for_each(range(1, n) | take(n) | skip(bench::tail_skip(n)), [&](int x) { sum += x; });
+    return sum;
+}
+
+RILL_BENCH_KERNEL void w12_rill(std::vector<int> const& values, std::vector<int>& out) {
+    out = values | match(bench::is_even) | to<std::vector>();
+}
+
+RILL_BENCH_KERNEL long long w13a_rill(int n) {
+    return range(1, n) | transform(bench::square) | sum<long long>();
+}
+
+RILL_BENCH_KERNEL long long w13b_rill(int n) {
+    return range(1, n) | transform(bench::square) | fold(0LL, bench::plus);
+}
+
+// A range-based for with structured bindings, through the iterators.
+RILL_BENCH_KERNEL long long w14a_rill(std::vector<int> const& values, int) {
+    long long sum = 0;
+    for (auto const [i, x] : values | enumerate())
+        sum += static_cast<long long>(i) * x;
+    return sum;
+}
+
+RILL_BENCH_KERNEL long long w14b_rill(std::vector<int> const& values, int) {
+    long long sum = 0;
+    ::for_each(values | enumerate(),
+               [&](auto const& e) { sum += static_cast<long long>(e.index) * e.value; });
+    return sum;
+}
+
+RILL_BENCH_KERNEL long long w15_rill(std::vector<int> const& a, std::vector<int> const& b) {
+    long long sum = 0;
+    ::for_each(a | zip(b),
+               [&](auto const& p) { sum += static_cast<long long>(p.first) * p.second; });
+    return sum;
+}
+
+RILL_BENCH_KERNEL long long w16_rill(std::vector<int> const& values, int) {
+    long long sum = 0;
+    ::for_each(values | chunk(bench::group_size),
+               [&](auto const& group) { sum += *(group | maximum()); });
     return sum;
 }

@@ -2,6 +2,7 @@
 #include "workloads.hpp"
 
 #include <algorithm> // std::ranges::for_each
+#include <numeric>   // std::accumulate
 #include <ranges>
 #include <string>
 #include <utility>
@@ -83,4 +84,15 @@ RILL_BENCH_KERNEL long long w9_std(int n) {
     std::ranges::for_each(views::iota(1, n + 1) | views::take(n) | views::drop(bench::tail_skip(n)),
                           [&](int x) { sum += x; });
     return sum;
+}
+
+// GCC 12 has no std::ranges::fold_left: std::accumulate walks the view's (common) iterators.
+RILL_BENCH_KERNEL long long w13a_std(int n) {
+    auto const squares = views::iota(1, n + 1) | views::transform(bench::square);
+    return std::accumulate(squares.begin(), squares.end(), 0LL);
+}
+
+RILL_BENCH_KERNEL long long w13b_std(int n) {
+    auto const squares = views::iota(1, n + 1) | views::transform(bench::square);
+    return std::accumulate(squares.begin(), squares.end(), 0LL, bench::plus);
 }

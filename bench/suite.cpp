@@ -14,6 +14,10 @@ namespace {
 /// A fixed pseudo-random sequence (a 64-bit LCG), so every run sees the same inputs.
 class sequence {
 public:
+    sequence() = default;
+    /// A sequence of its own, starting from another state.
+    explicit sequence(std::uint64_t state) : state_(state) {}
+
     std::uint32_t next() {
         state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
         return static_cast<std::uint32_t>(state_ >> 33);
@@ -23,8 +27,7 @@ private:
     std::uint64_t state_ = 0x2545F4914F6CDD1DULL;
 };
 
-std::vector<int> make_values(int n) {
-    sequence random;
+std::vector<int> make_values(int n, sequence random = sequence()) {
     std::vector<int> values(static_cast<std::size_t>(n > 0 ? n : 0));
     for (int& x : values)
         x = static_cast<int>(random.next() % 1000);
@@ -88,8 +91,11 @@ std::vector<std::string> make_lines(int n) {
 inputs make_inputs(int workload, int n) {
     inputs in;
     in.n = n;
-    if (workload == 3 || workload == 7 || workload == 8)
+    if (workload == 3 || workload == 7 || workload == 8 || workload == 12 || workload == 14 ||
+        workload == 15 || workload == 16)
         in.values = make_values(n);
+    if (workload == 15)
+        in.others = make_values(n, sequence(0x9E3779B97F4A7C15ULL));
     if (workload == 6)
         in.text = make_text(n);
     if (workload == 10 || workload == 11)
@@ -106,10 +112,17 @@ std::uint64_t string_checksum(std::string const& s) {
     return s.size() + hash;
 }
 
+std::uint64_t vector_checksum(std::vector<int> const& v) {
+    std::uint64_t sum = 0;
+    for (int const x : v)
+        sum += static_cast<std::uint64_t>(x);
+    return (static_cast<std::uint64_t>(v.size()) << 40) + sum;
+}
+
 namespace {
 
-// The runners: each adapts one kernel's signature to the table's. Only workload 6 times something
-// other than what it checks: hashing the string would blur the comparison.
+// The runners: each adapts one kernel's signature to the table's. Only workloads 6 and 12 time
+// something other than what they check: hashing the result would blur the comparison.
 template <long long (*kernel)(int)>
 std::uint64_t over_size(inputs const& in) {
     return static_cast<std::uint64_t>(kernel(in.n));
@@ -123,6 +136,25 @@ std::uint64_t over_values(inputs const& in) {
 template <long long (*kernel)(std::vector<std::string> const&)>
 std::uint64_t over_lines(inputs const& in) {
     return static_cast<std::uint64_t>(kernel(in.lines));
+}
+
+template <long long (*kernel)(std::vector<int> const&, std::vector<int> const&)>
+std::uint64_t over_pairs(inputs const& in) {
+    return static_cast<std::uint64_t>(kernel(in.values, in.others));
+}
+
+template <void (*kernel)(std::vector<int> const&, std::vector<int>&)>
+std::uint64_t kept_checksum(inputs const& in) {
+    std::vector<int> out;
+    kernel(in.values, out);
+    return vector_checksum(out);
+}
+
+template <void (*kernel)(std::vector<int> const&, std::vector<int>&)>
+std::uint64_t kept_size(inputs const& in) {
+    std::vector<int> out;
+    kernel(in.values, out);
+    return out.size();
 }
 
 template <void (*kernel)(std::string const&, std::string&)>
@@ -141,29 +173,42 @@ std::uint64_t text_size(inputs const& in) {
 
 // The kernels that every implementation has, as table entries.
 #define RILL_BENCH_ENTRIES(impl, label)                                                            \
-    {"w1_" #impl, 1, label, &over_size<w1_##impl>, &over_size<w1_##impl>},                         \
-        {"w2_" #impl, 2, label, &over_size<w2_##impl>, &over_size<w2_##impl>},                     \
-        {"w3_" #impl, 3, label, &over_values<w3_##impl>, &over_values<w3_##impl>},                 \
-        {"w4_" #impl, 4, label, &over_size<w4_##impl>, &over_size<w4_##impl>},                     \
-        {"w5_" #impl, 5, label, &over_size<w5_##impl>, &over_size<w5_##impl>},                     \
-        {"w6_" #impl, 6, label, &text_checksum<w6_##impl>, &text_size<w6_##impl>},                 \
-        {"w7_" #impl, 7, label, &over_values<w7_##impl>, &over_values<w7_##impl>},                 \
-        {"w8_" #impl, 8, label, &over_values<w8_##impl>, &over_values<w8_##impl>},                 \
-        {"w9_" #impl, 9, label, &over_size<w9_##impl>, &over_size<w9_##impl>},                     \
-        {"w11_" #impl, 11, label, &over_lines<w11_##impl>, &over_lines<w11_##impl>},
+    {"w1_" #impl, 1, "1", label, &over_size<w1_##impl>, &over_size<w1_##impl>},                    \
+        {"w2_" #impl, 2, "2", label, &over_size<w2_##impl>, &over_size<w2_##impl>},                \
+        {"w3_" #impl, 3, "3", label, &over_values<w3_##impl>, &over_values<w3_##impl>},            \
+        {"w4_" #impl, 4, "4", label, &over_size<w4_##impl>, &over_size<w4_##impl>},                \
+        {"w5_" #impl, 5, "5", label, &over_size<w5_##impl>, &over_size<w5_##impl>},                \
+        {"w6_" #impl, 6, "6", label, &text_checksum<w6_##impl>, &text_size<w6_##impl>},            \
+        {"w7_" #impl, 7, "7", label, &over_values<w7_##impl>, &over_values<w7_##impl>},            \
+        {"w8_" #impl, 8, "8", label, &over_values<w8_##impl>, &over_values<w8_##impl>},            \
+        {"w9_" #impl, 9, "9", label, &over_size<w9_##impl>, &over_size<w9_##impl>},                \
+        {"w11_" #impl, 11, "11", label, &over_lines<w11_##impl>, &over_lines<w11_##impl>},         \
+        {"w13a_" #impl, 13, "13a", label, &over_size<w13a_##impl>, &over_size<w13a_##impl>},       \
+        {"w13b_" #impl, 13, "13b", label, &over_size<w13b_##impl>, &over_size<w13b_##impl>},
 
 // The literal search, which only the hand loop and rill have (grep).
 #define RILL_BENCH_LITERAL_ENTRY(impl, label)                                                      \
-    {"w10_" #impl, 10, label, &over_lines<w10_##impl>, &over_lines<w10_##impl>},
+    {"w10_" #impl, 10, "10", label, &over_lines<w10_##impl>, &over_lines<w10_##impl>},
+
+// The kernels that C++20's std::views cannot write (no ranges::to, enumerate, zip or chunk).
+#define RILL_BENCH_NEWER_ENTRIES(impl, label)                                                      \
+    {"w12_" #impl, 12, "12", label, &kept_checksum<w12_##impl>, &kept_size<w12_##impl>},           \
+        {"w14a_" #impl, 14, "14a", label, &over_values<w14a_##impl>, &over_values<w14a_##impl>},   \
+        {"w14b_" #impl, 14, "14b", label, &over_values<w14b_##impl>, &over_values<w14b_##impl>},   \
+        {"w15_" #impl, 15, "15", label, &over_pairs<w15_##impl>, &over_pairs<w15_##impl>},         \
+        {"w16_" #impl, 16, "16", label, &over_values<w16_##impl>, &over_values<w16_##impl>},
 
 std::vector<kernel> make_table() {
-    std::vector<kernel> table = {RILL_BENCH_ENTRIES(loop, "loop") RILL_BENCH_LITERAL_ENTRY(
-        loop, "loop") RILL_BENCH_ENTRIES(rill, "rill") RILL_BENCH_LITERAL_ENTRY(rill, "rill")};
+    std::vector<kernel> table = {
+        RILL_BENCH_ENTRIES(loop, "loop") RILL_BENCH_LITERAL_ENTRY(loop, "loop")
+            RILL_BENCH_NEWER_ENTRIES(loop, "loop") RILL_BENCH_ENTRIES(rill, "rill")
+                RILL_BENCH_LITERAL_ENTRY(rill, "rill") RILL_BENCH_NEWER_ENTRIES(rill, "rill")};
 #ifdef RILL_BENCH_HAVE_STD_VIEWS
     table.insert(table.end(), {RILL_BENCH_ENTRIES(std, "std::views")});
 #endif
 #ifdef RILL_BENCH_HAVE_RANGE_V3
-    table.insert(table.end(), {RILL_BENCH_ENTRIES(rv3, "range-v3")});
+    table.insert(table.end(),
+                 {RILL_BENCH_ENTRIES(rv3, "range-v3") RILL_BENCH_NEWER_ENTRIES(rv3, "range-v3")});
 #endif
     std::stable_sort(table.begin(), table.end(),
                      [](kernel const& a, kernel const& b) { return a.workload < b.workload; });

@@ -22,6 +22,7 @@ inline constexpr auto is_odd = [](int x) { return x % 2 != 0; };
 inline constexpr auto is_even = [](int x) { return x % 2 == 0; };
 inline constexpr auto square = [](int x) { return static_cast<long long>(x) * x; };
 inline constexpr auto times_three = [](int x) { return 3 * x; };
+inline constexpr auto plus = [](long long total, long long x) { return total + x; };
 
 /// How many elements workload 4 keeps from the end.
 inline constexpr int last_count = 1000;
@@ -38,13 +39,17 @@ inline int tail_skip(int n) {
 inline constexpr char literal[] = "Software";
 inline constexpr char alternation[] = "[0-9]{2}-[0-9]{2}|colou?r";
 
-/// The number of workloads, numbered from 1.
-inline constexpr int workload_count = 11;
+/// The size of workload 16's groups.
+inline constexpr int group_size = 8;
+
+/// The number of workloads, numbered from 1 (13 and 14 are each written two ways, a and b).
+inline constexpr int workload_count = 16;
 
 /// The inputs of one workload at size n; only the members that workload reads are filled.
 struct inputs {
     int n = 0;
-    std::vector<int> values;        // workloads 3, 7 and 8: n values in [0, 1000)
+    std::vector<int> values;        // workloads 3, 7, 8, 12, 14, 15, 16: n values in [0, 1000)
+    std::vector<int> others;        // workload 15: n more values in [0, 1000), not the same ones
     std::string text;               // workload 6: decimal numbers and commas, about n bytes
     std::vector<std::string> lines; // workloads 10 and 11: n / 40 lines of 32 to 48 bytes
 };
@@ -56,12 +61,17 @@ inputs make_inputs(int workload, int n);
 /// Size plus an FNV-1a hash: the checksum of workload 6's resulting string.
 std::uint64_t string_checksum(std::string const& s);
 
-/// One kernel as the drivers see it: its symbol, its workload and implementation, a runner that
-/// calls it on prepared inputs and returns its checksum, and one that only calls it (for timing,
-/// where hashing workload 6's string would blur the comparison) and returns something cheap.
+/// The size (in the high bits) plus the sum: the checksum of workload 12's resulting vector.
+std::uint64_t vector_checksum(std::vector<int> const& v);
+
+/// One kernel as the drivers see it: its symbol, its workload (and the way it is written, as "13a",
+/// where a workload has two), its implementation, a runner that calls it on prepared inputs and
+/// returns its checksum, and one that only calls it (for timing, where hashing workload 6's string
+/// would blur the comparison) and returns something cheap.
 struct kernel {
     char const* name;
     int workload;
+    char const* label;
     char const* implementation;
     std::uint64_t (*run)(inputs const&);
     std::uint64_t (*time)(inputs const&);
@@ -73,9 +83,10 @@ std::vector<kernel> const& kernels();
 } // namespace bench
 
 // One declaration per kernel: w<workload>_<implementation>. All implementations of a workload
-// share a signature; workload 6 writes its string to out. Workloads 10 and 11 search lines of
-// text: they live in translation units of their own (kernels_grep_<implementation>.cpp), so that
-// <regex> does not weigh on the compile cost of the others.
+// share a signature; workloads 6 and 12 write their result to out; workload 15 walks two vectors.
+// Workloads 10 and 11 search lines of text: they live in translation units of their own
+// (kernels_grep_<implementation>.cpp), so that <regex> does not weigh on the compile cost of the
+// others.
 #define RILL_BENCH_DECLARE_KERNELS(impl)                                                           \
     RILL_BENCH_KERNEL long long w1_##impl(int n);                                                  \
     RILL_BENCH_KERNEL long long w2_##impl(int n);                                                  \
@@ -87,7 +98,14 @@ std::vector<kernel> const& kernels();
     RILL_BENCH_KERNEL long long w8_##impl(std::vector<int> const& values, int n);                  \
     RILL_BENCH_KERNEL long long w9_##impl(int n);                                                  \
     RILL_BENCH_KERNEL long long w10_##impl(std::vector<std::string> const& lines);                 \
-    RILL_BENCH_KERNEL long long w11_##impl(std::vector<std::string> const& lines);
+    RILL_BENCH_KERNEL long long w11_##impl(std::vector<std::string> const& lines);                 \
+    RILL_BENCH_KERNEL void w12_##impl(std::vector<int> const& values, std::vector<int>& out);      \
+    RILL_BENCH_KERNEL long long w13a_##impl(int n);                                                \
+    RILL_BENCH_KERNEL long long w13b_##impl(int n);                                                \
+    RILL_BENCH_KERNEL long long w14a_##impl(std::vector<int> const& values, int n);                \
+    RILL_BENCH_KERNEL long long w14b_##impl(std::vector<int> const& values, int n);                \
+    RILL_BENCH_KERNEL long long w15_##impl(std::vector<int> const& a, std::vector<int> const& b);  \
+    RILL_BENCH_KERNEL long long w16_##impl(std::vector<int> const& values, int n);
 
 RILL_BENCH_DECLARE_KERNELS(loop)
 RILL_BENCH_DECLARE_KERNELS(rill)
