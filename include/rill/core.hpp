@@ -278,27 +278,34 @@ public:
     template <class... A>
     T& emplace(A&&... a) {
         reset();
-        ::new (static_cast<void*>(bytes_)) T(static_cast<A&&>(a)...);
+        ::new (static_cast<void*>(std::addressof(room_.value))) T(static_cast<A&&>(a)...);
         full_ = true;
-        return **this;
+        return room_.value;
     }
     void reset() noexcept {
         if (full_) {
-            (**this).~T();
+            room_.value.~T();
             full_ = false;
         }
     }
     bool has_value() const noexcept { return full_; }
     explicit operator bool() const noexcept { return full_; }
-    RILL_ALWAYS_INLINE T& operator*() noexcept { return *std::launder(reinterpret_cast<T*>(bytes_)); }
-    RILL_ALWAYS_INLINE T const& operator*() const noexcept {
-        return *std::launder(reinterpret_cast<T const*>(bytes_));
-    }
-    RILL_ALWAYS_INLINE T* operator->() noexcept { return &**this; }
-    RILL_ALWAYS_INLINE T const* operator->() const noexcept { return &**this; }
+    RILL_ALWAYS_INLINE T& operator*() noexcept { return room_.value; }
+    RILL_ALWAYS_INLINE T const& operator*() const noexcept { return room_.value; }
+    RILL_ALWAYS_INLINE T* operator->() noexcept { return std::addressof(room_.value); }
+    RILL_ALWAYS_INLINE T const* operator->() const noexcept { return std::addressof(room_.value); }
 
 private:
-    alignas(T) unsigned char bytes_[sizeof(T)] = {};
+    // The bytes are what the constructor writes; the value lives there once emplaced.
+    union room {
+        room() : bytes{} {}
+        ~room() {}
+        room(room const&) = delete;
+        room& operator=(room const&) = delete;
+        unsigned char bytes[sizeof(T)];
+        T value;
+    };
+    room room_;
     bool full_ = false;
 };
 

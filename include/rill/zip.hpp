@@ -210,6 +210,24 @@ struct walker<zip_view<V, W...>> : protocol_walker<zip_view<V, W...>> {
         }
         return protocol_walker<view_type>::retreat(v, n);
     }
+    // Where every part knows its size, the shortest bounds the walk once, instead of every part
+    // testing its own end at every step (stepping a part with a known size calls nothing of the
+    // caller's).
+    template <class Limit, class Sink>
+    static void walk_on(view_type& v, Limit limit, Sink&& sink) {
+        if constexpr (view_type::sized) {
+            if (v.place_ == view_type::place::on) {
+                std::uint64_t left = limit.ahead(v.size() - 1 - v.index);
+                while (sink(v.current()) && left-- != 0) {
+                    ++v.index;
+                    std::apply([](auto&... part) { (static_cast<void>(part.next()), ...); },
+                               v.views);
+                }
+                return;
+            }
+        }
+        protocol_walker<view_type>::walk_on(v, limit, sink);
+    }
     static bool same_position(view_type const& a, view_type const& b) { return a.index == b.index; }
     template <class Z = view_type, std::enable_if_t<Z::sized, bool> = true>
     static std::uint64_t size(view_type const& v) {
