@@ -208,6 +208,18 @@ TEST(Grep, KeepsWhatRegexSearchKeepsForEveryKindOfElement) {
         "[\0]"s,
     };
     for (auto const& pattern : patterns) {
+        // A standard library may reject a pattern another accepts (libc++ refuses a lone `]`):
+        // then grep rejects it too.
+        bool accepted = true;
+        try {
+            std::regex const probe(pattern);
+        } catch (std::regex_error const&) {
+            accepted = false;
+        }
+        if (!accepted) {
+            EXPECT_THROW(grep(pattern), std::regex_error) << pattern;
+            continue;
+        }
         auto const expected = searched(pattern, texts);
         auto const expected_up_to_zero = searched(pattern, up_to_zero(texts));
         EXPECT_EQ(test::forward(texts | grep(pattern)), expected) << pattern;
