@@ -19,6 +19,13 @@
 // none_of, find, front, back).
 #include <rill.hpp>
 
+// The table of shapes is compiled in two parts, one fuzz target each, so that neither
+// translation unit grows too large to compile quickly: part 1 (this file) holds the shapes of
+// the first adaptors, part 2 (pipelines_adaptors.cpp) those of the later ones.
+#if !defined(RILL_FUZZ_PIPELINES_PART)
+#define RILL_FUZZ_PIPELINES_PART 1
+#endif
+
 #include "reader.hpp"
 
 #include <algorithm>
@@ -403,281 +410,304 @@ auto forwards(char const* name, Build build, Model model) {
 // expected elements from the source's elements.
 auto const& shapes() {
     using P = params const&;
-    static auto const table = std::make_tuple(
-        both_ways(
-            "reverse", [](auto const& s, P) { return s | reverse; },
-            [](ints v, P) { return reversed(v); }),
-        both_ways(
-            "reverse | reverse", [](auto const& s, P) { return s | reverse | reverse; },
-            [](ints v, P) { return v; }),
-        both_ways(
-            "match", [](auto const& s, P p) { return s | match(predicate(p)); },
-            [](ints v, P p) { return kept(v, p); }),
-        both_ways(
-            "filter", [](auto const& s, P p) { return s | filter(predicate(p)); },
-            [](ints v, P p) { return removed(v, p); }),
-        both_ways(
-            "reverse | filter | reverse",
-            [](auto const& s, P p) { return s | reverse | filter(predicate(p)) | reverse; },
-            [](ints v, P p) { return removed(v, p); }),
-        both_ways(
-            "match | reverse", [](auto const& s, P p) { return s | match(predicate(p)) | reverse; },
-            [](ints v, P p) { return reversed(kept(v, p)); }),
-        both_ways(
-            "take", [](auto const& s, P p) { return s | take(p.n); },
-            [](ints v, P p) { return front(v, p.n); }),
-        both_ways(
-            "take | reverse", [](auto const& s, P p) { return s | take(p.n) | reverse; },
-            [](ints v, P p) { return reversed(front(v, p.n)); }),
-        both_ways(
-            "reverse | take", [](auto const& s, P p) { return s | reverse | take(p.n); },
-            [](ints v, P p) { return front(reversed(v), p.n); }),
-        both_ways(
-            "reverse | take | reverse",
-            [](auto const& s, P p) { return s | reverse | take(p.n) | reverse; },
-            [](ints v, P p) { return back(v, p.n); }),
-        both_ways(
-            "last", [](auto const& s, P p) { return s | last(p.n); },
-            [](ints v, P p) { return back(v, p.n); }),
-        both_ways(
-            "last | reverse", [](auto const& s, P p) { return s | last(p.n) | reverse; },
-            [](ints v, P p) { return reversed(back(v, p.n)); }),
-        both_ways(
-            "last | last", [](auto const& s, P p) { return s | last(p.n) | last(p.k); },
-            [](ints v, P p) { return back(back(v, p.n), p.k); }),
-        both_ways(
-            "take | last", [](auto const& s, P p) { return s | take(p.n) | last(p.k); },
-            [](ints v, P p) { return back(front(v, p.n), p.k); }),
-        both_ways(
-            "last | take", [](auto const& s, P p) { return s | last(p.n) | take(p.k); },
-            [](ints v, P p) { return front(back(v, p.n), p.k); }),
-        both_ways(
-            "filter | take",
-            [](auto const& s, P p) { return s | filter(predicate(p)) | take(p.n); },
-            [](ints v, P p) { return front(removed(v, p), p.n); }),
-        both_ways(
-            "match | take | reverse",
-            [](auto const& s, P p) { return s | match(predicate(p)) | take(p.n) | reverse; },
-            [](ints v, P p) { return reversed(front(kept(v, p), p.n)); }),
-        both_ways(
-            "take | reverse | take",
-            [](auto const& s, P p) { return s | take(p.n) | reverse | take(p.k); },
-            [](ints v, P p) { return front(reversed(front(v, p.n)), p.k); }),
-        both_ways(
-            "take | take", [](auto const& s, P p) { return s | take(p.n) | take(p.k); },
-            [](ints v, P p) { return front(front(v, p.n), p.k); }),
-        forwards(
-            "skip", [](auto const& s, P p) { return s | skip(p.n); },
-            [](ints v, P p) { return dropped(v, p.n); }),
-        forwards(
-            "filter | skip",
-            [](auto const& s, P p) { return s | filter(predicate(p)) | skip(p.n); },
-            [](ints v, P p) { return dropped(removed(v, p), p.n); }),
-        forwards(
-            "reverse | skip", [](auto const& s, P p) { return s | reverse | skip(p.n); },
-            [](ints v, P p) { return dropped(reversed(v), p.n); }),
-        forwards(
-            "skip | take", [](auto const& s, P p) { return s | skip(p.n) | take(p.k); },
-            [](ints v, P p) { return front(dropped(v, p.n), p.k); }),
-        forwards(
-            "skip | reverse | reverse",
-            [](auto const& s, P p) { return s | skip(p.n) | reverse | reverse; },
-            [](ints v, P p) { return dropped(v, p.n); }),
-        forwards(
-            "transform",
-            [](auto const& s, P) { return s | transform([](int x) { return tripled(x); }); },
-            [](ints v, P) { return tripled(v); }),
-        forwards(
-            "transform | take",
-            [](auto const& s, P p) {
-                return s | transform([](int x) { return tripled(x); }) | take(p.n);
-            },
-            [](ints v, P p) { return front(tripled(v), p.n); }),
-        forwards(
-            "last | convert | skip",
-            [](auto const& s, P p) {
-                return s | last(p.n) | convert([](int x) { return tripled(x); }) | skip(p.k);
-            },
-            [](ints v, P p) { return dropped(tripled(back(v, p.n)), p.k); }),
-        forwards(
-            "transform to double | take",
-            [](auto const& s, P p) {
-                return s | transform([](int x) { return halved(x); }) | take(p.n);
-            },
-            [](ints v, P p) { return front(halved(v), p.n); }),
-        forwards(
-            "convert to_string | grep",
-            [](auto const& s, P p) {
-                return s | convert([](int x) { return std::to_string(x); }) |
-                       grep_holder(p.pattern);
-            },
-            [](ints v, P p) { return grepped(v, p); }),
-        forwards(
-            "reverse | transform to_string | grep | take",
-            [](auto const& s, P p) {
-                return s | reverse | transform([](int x) { return std::to_string(x); }) |
-                       grep_holder(p.pattern) | take(p.n);
-            },
-            [](ints v, P p) { return front(grepped(reversed(v), p), p.n); }),
-        both_ways(
-            "stride", [](auto const& s, P p) { return s | stride(at_least_one(p.n)); },
-            [](ints v, P p) { return strided(v, at_least_one(p.n)); }),
-        both_ways(
-            "stride | reverse | take",
-            [](auto const& s, P p) { return s | stride(at_least_one(p.n)) | reverse | take(p.k); },
-            [](ints v, P p) { return front(reversed(strided(v, at_least_one(p.n))), p.k); }),
-        both_ways(
-            "reverse | stride | last",
-            [](auto const& s, P p) { return s | reverse | stride(at_least_one(p.n)) | last(p.k); },
-            [](ints v, P p) { return back(strided(reversed(v), at_least_one(p.n)), p.k); }),
-        forwards(
-            "filter | stride",
-            [](auto const& s, P p) { return s | filter(predicate(p)) | stride(at_least_one(p.n)); },
-            [](ints v, P p) { return strided(removed(v, p), at_least_one(p.n)); }),
-        forwards(
-            "chunk | transform join",
-            [](auto const& s, P p) {
-                return s | chunk(at_least_one(p.n)) |
-                       transform([](auto group) { return group | join(" "); });
-            },
-            [](ints v, P p) { return group_texts(v, at_least_one(p.n)); }),
-        forwards(
-            "chunk | reverse | transform reverse join",
-            [](auto const& s, P p) {
-                return s | chunk(at_least_one(p.n)) | reverse |
-                       transform([](auto group) { return group | reverse | join(" "); });
-            },
-            [](ints v, P p) { return mirrored_group_texts(v, at_least_one(p.n)); }),
-        forwards(
-            "match | chunk | take | transform join",
-            [](auto const& s, P p) {
-                return s | match(predicate(p)) | chunk(at_least_one(p.n)) | take(p.k) |
-                       transform([](auto group) { return group | join(" "); });
-            },
-            [](ints v, P p) { return front(group_texts(kept(v, p), at_least_one(p.n)), p.k); }),
-        forwards(
-            "take | enumerate | reverse | transform",
-            [](auto const& s, P p) {
-                return s | take(p.n) | enumerate() | reverse |
-                       transform([](auto e) { return numbered(e.index, e.value); });
-            },
-            [](ints v, P p) { return reversed(numbered(front(v, p.n))); }),
-        forwards(
-            "match | enumerate | skip | transform",
-            [](auto const& s, P p) {
-                return s | match(predicate(p)) | enumerate() | skip(p.k) |
-                       transform([](auto e) { return numbered(e.index, e.value); });
-            },
-            [](ints v, P p) { return dropped(numbered(kept(v, p)), p.k); }),
-        forwards(
-            "zip take | reverse | transform",
-            [](auto const& s, P p) {
-                return s | zip(s | take(p.n)) | reverse |
-                       transform([](auto const& e) { return combined(e.first, e.second); });
-            },
-            [](ints v, P p) { return reversed(zipped(v, front(v, p.n))); }),
-        forwards(
-            "zip(reverse, filter) | transform",
-            [](auto const& s, P p) {
-                return zip(s | reverse, s | filter(predicate(p))) |
-                       transform([](auto const& e) { return combined(e.first, e.second); });
-            },
-            [](ints v, P p) { return zipped(reversed(v), removed(v, p)); }),
-        forwards(
-            "zip(stride, last, reverse) | reverse | transform",
-            [](auto const& s, P p) {
-                return zip(s | stride(at_least_one(p.k)), s | last(p.n), s | reverse) | reverse |
-                       transform([](auto const& e) {
-                           return combined(std::get<0>(e), std::get<1>(e), std::get<2>(e));
-                       });
-            },
-            [](ints v, P p) {
-                return reversed(zipped(strided(v, at_least_one(p.k)), back(v, p.n), reversed(v)));
-            }),
-        both_ways(
-            "filter | split",
-            [](auto const& s, P p) { return s | filter(predicate(p)) | split(separators(p)); },
-            [](ints v, P p) { return pieces(removed(v, p), p); }),
-        forwards(
-            "take_while", [](auto const& s, P p) { return s | take_while(predicate(p)); },
-            [](ints v, P p) { return taken_while(v, p); }),
-        forwards(
-            "reverse | take_while | take",
-            [](auto const& s, P p) { return s | reverse | take_while(predicate(p)) | take(p.n); },
-            [](ints v, P p) { return front(taken_while(reversed(v), p), p.n); }),
-        both_ways(
-            "skip_while", [](auto const& s, P p) { return s | skip_while(predicate(p)); },
-            [](ints v, P p) { return skipped_while(v, p); }),
-        both_ways(
-            "skip_while | reverse",
-            [](auto const& s, P p) { return s | skip_while(predicate(p)) | reverse; },
-            [](ints v, P p) { return reversed(skipped_while(v, p)); }),
-        both_ways(
-            "skip_while | last | take",
-            [](auto const& s, P p) { return s | skip_while(predicate(p)) | last(p.n) | take(p.k); },
-            [](ints v, P p) { return front(back(skipped_while(v, p), p.n), p.k); }),
-        forwards(
-            "match | skip_while",
-            [](auto const& s, P p) {
-                return s | match([](int x) { return x % 3 != 0; }) | skip_while(predicate(p));
-            },
-            [](ints v, P p) {
-                v.erase(std::remove_if(v.begin(), v.end(), [](int x) { return x % 3 == 0; }),
-                        v.end());
-                return skipped_while(v, p);
-            }),
-        both_ways(
-            "concat", [](auto const& s, P) { return s | concat(s); },
-            [](ints v, P) { return concatenated(v, v); }),
-        both_ways(
-            "concat reversed | take",
-            [](auto const& s, P p) { return s | concat(s | reverse) | take(p.n); },
-            [](ints v, P p) { return front(concatenated(v, reversed(v)), p.n); }),
-        both_ways(
-            "take | concat temporary | last",
-            [](auto const& s, P p) {
-                return s | take(p.n) | concat(ints{p.m, p.r}) | last(p.k);
-            },
-            [](ints v, P p) {
-                return back(concatenated(front(v, p.n), ints{p.m, p.r}), p.k);
-            }),
-        forwards(
-            "concat | skip", [](auto const& s, P p) { return s | concat(s) | skip(p.n); },
-            [](ints v, P p) { return dropped(concatenated(v, v), p.n); }),
-        forwards(
-            "skip | concat | take_while",
-            [](auto const& s, P p) {
-                return s | skip(p.n) | concat(s | match(predicate(p))) | take_while(predicate(p));
-            },
-            [](ints v, P p) { return taken_while(concatenated(dropped(v, p.n), kept(v, p)), p); }),
-        both_ways(
-            "filter | split | flatten",
-            [](auto const& s, P p) {
-                return s | filter(predicate(p)) | split(separators(p)) | flatten();
-            },
-            [](ints v, P p) { return letters_of_pieces(removed(v, p), p); }),
-        both_ways(
-            "split | concat | flatten | take",
-            [](auto const& s, P p) {
-                return s | split(separators(p)) | concat(s | reverse | split(separators(p))) |
-                       flatten() | take(p.n);
-            },
-            [](ints v, P p) {
-                return front(
-                    concatenated(letters_of_pieces(v, p), letters_of_pieces(reversed(v), p)), p.n);
-            }),
-        forwards(
-            "transform to vector | flatten",
-            [](auto const& s, P) {
-                return s | transform([](int x) { return repeated(x); }) | flatten();
-            },
-            [](ints v, P) { return flattened_repeats(v); }),
-        forwards(
-            "transform to range | flatten | skip",
-            [](auto const& s, P p) {
-                return s | transform([](int x) { return counted(x); }) | flatten() | skip(p.n);
-            },
-            [](ints v, P p) { return dropped(flattened_counts(v), p.n); }));
+    static auto const table = std::tuple_cat(
+#if RILL_FUZZ_PIPELINES_PART == 1
+        std::make_tuple(
+            both_ways(
+                "reverse", [](auto const& s, P) { return s | reverse; },
+                [](ints v, P) { return reversed(v); }),
+            both_ways(
+                "reverse | reverse", [](auto const& s, P) { return s | reverse | reverse; },
+                [](ints v, P) { return v; }),
+            both_ways(
+                "match", [](auto const& s, P p) { return s | match(predicate(p)); },
+                [](ints v, P p) { return kept(v, p); }),
+            both_ways(
+                "filter", [](auto const& s, P p) { return s | filter(predicate(p)); },
+                [](ints v, P p) { return removed(v, p); }),
+            both_ways(
+                "reverse | filter | reverse",
+                [](auto const& s, P p) { return s | reverse | filter(predicate(p)) | reverse; },
+                [](ints v, P p) { return removed(v, p); }),
+            both_ways(
+                "match | reverse",
+                [](auto const& s, P p) { return s | match(predicate(p)) | reverse; },
+                [](ints v, P p) { return reversed(kept(v, p)); }),
+            both_ways(
+                "take", [](auto const& s, P p) { return s | take(p.n); },
+                [](ints v, P p) { return front(v, p.n); }),
+            both_ways(
+                "take | reverse", [](auto const& s, P p) { return s | take(p.n) | reverse; },
+                [](ints v, P p) { return reversed(front(v, p.n)); }),
+            both_ways(
+                "reverse | take", [](auto const& s, P p) { return s | reverse | take(p.n); },
+                [](ints v, P p) { return front(reversed(v), p.n); }),
+            both_ways(
+                "reverse | take | reverse",
+                [](auto const& s, P p) { return s | reverse | take(p.n) | reverse; },
+                [](ints v, P p) { return back(v, p.n); }),
+            both_ways(
+                "last", [](auto const& s, P p) { return s | last(p.n); },
+                [](ints v, P p) { return back(v, p.n); }),
+            both_ways(
+                "last | reverse", [](auto const& s, P p) { return s | last(p.n) | reverse; },
+                [](ints v, P p) { return reversed(back(v, p.n)); }),
+            both_ways(
+                "last | last", [](auto const& s, P p) { return s | last(p.n) | last(p.k); },
+                [](ints v, P p) { return back(back(v, p.n), p.k); }),
+            both_ways(
+                "take | last", [](auto const& s, P p) { return s | take(p.n) | last(p.k); },
+                [](ints v, P p) { return back(front(v, p.n), p.k); }),
+            both_ways(
+                "last | take", [](auto const& s, P p) { return s | last(p.n) | take(p.k); },
+                [](ints v, P p) { return front(back(v, p.n), p.k); }),
+            both_ways(
+                "filter | take",
+                [](auto const& s, P p) { return s | filter(predicate(p)) | take(p.n); },
+                [](ints v, P p) { return front(removed(v, p), p.n); }),
+            both_ways(
+                "match | take | reverse",
+                [](auto const& s, P p) { return s | match(predicate(p)) | take(p.n) | reverse; },
+                [](ints v, P p) { return reversed(front(kept(v, p), p.n)); }),
+            both_ways(
+                "take | reverse | take",
+                [](auto const& s, P p) { return s | take(p.n) | reverse | take(p.k); },
+                [](ints v, P p) { return front(reversed(front(v, p.n)), p.k); }),
+            both_ways(
+                "take | take", [](auto const& s, P p) { return s | take(p.n) | take(p.k); },
+                [](ints v, P p) { return front(front(v, p.n), p.k); }),
+            forwards(
+                "skip", [](auto const& s, P p) { return s | skip(p.n); },
+                [](ints v, P p) { return dropped(v, p.n); }),
+            forwards(
+                "filter | skip",
+                [](auto const& s, P p) { return s | filter(predicate(p)) | skip(p.n); },
+                [](ints v, P p) { return dropped(removed(v, p), p.n); }),
+            forwards(
+                "reverse | skip", [](auto const& s, P p) { return s | reverse | skip(p.n); },
+                [](ints v, P p) { return dropped(reversed(v), p.n); }),
+            forwards(
+                "skip | take", [](auto const& s, P p) { return s | skip(p.n) | take(p.k); },
+                [](ints v, P p) { return front(dropped(v, p.n), p.k); }),
+            forwards(
+                "skip | reverse | reverse",
+                [](auto const& s, P p) { return s | skip(p.n) | reverse | reverse; },
+                [](ints v, P p) { return dropped(v, p.n); }),
+            forwards(
+                "transform",
+                [](auto const& s, P) { return s | transform([](int x) { return tripled(x); }); },
+                [](ints v, P) { return tripled(v); }),
+            forwards(
+                "transform | take",
+                [](auto const& s, P p) {
+                    return s | transform([](int x) { return tripled(x); }) | take(p.n);
+                },
+                [](ints v, P p) { return front(tripled(v), p.n); }),
+            forwards(
+                "last | convert | skip",
+                [](auto const& s, P p) {
+                    return s | last(p.n) | convert([](int x) { return tripled(x); }) | skip(p.k);
+                },
+                [](ints v, P p) { return dropped(tripled(back(v, p.n)), p.k); }),
+            forwards(
+                "transform to double | take",
+                [](auto const& s, P p) {
+                    return s | transform([](int x) { return halved(x); }) | take(p.n);
+                },
+                [](ints v, P p) { return front(halved(v), p.n); }),
+            forwards(
+                "convert to_string | grep",
+                [](auto const& s, P p) {
+                    return s | convert([](int x) { return std::to_string(x); }) |
+                           grep_holder(p.pattern);
+                },
+                [](ints v, P p) { return grepped(v, p); }),
+            forwards(
+                "reverse | transform to_string | grep | take",
+                [](auto const& s, P p) {
+                    return s | reverse | transform([](int x) { return std::to_string(x); }) |
+                           grep_holder(p.pattern) | take(p.n);
+                },
+                [](ints v, P p) { return front(grepped(reversed(v), p), p.n); }),
+            both_ways(
+                "filter | split",
+                [](auto const& s, P p) { return s | filter(predicate(p)) | split(separators(p)); },
+                [](ints v, P p) { return pieces(removed(v, p), p); })),
+#else
+        std::make_tuple(
+            both_ways(
+                "stride", [](auto const& s, P p) { return s | stride(at_least_one(p.n)); },
+                [](ints v, P p) { return strided(v, at_least_one(p.n)); }),
+            both_ways(
+                "stride | reverse | take",
+                [](auto const& s, P p) {
+                    return s | stride(at_least_one(p.n)) | reverse | take(p.k);
+                },
+                [](ints v, P p) { return front(reversed(strided(v, at_least_one(p.n))), p.k); }),
+            both_ways(
+                "reverse | stride | last",
+                [](auto const& s, P p) {
+                    return s | reverse | stride(at_least_one(p.n)) | last(p.k);
+                },
+                [](ints v, P p) { return back(strided(reversed(v), at_least_one(p.n)), p.k); }),
+            forwards(
+                "filter | stride",
+                [](auto const& s, P p) {
+                    return s | filter(predicate(p)) | stride(at_least_one(p.n));
+                },
+                [](ints v, P p) { return strided(removed(v, p), at_least_one(p.n)); }),
+            forwards(
+                "chunk | transform join",
+                [](auto const& s, P p) {
+                    return s | chunk(at_least_one(p.n)) |
+                           transform([](auto group) { return group | join(" "); });
+                },
+                [](ints v, P p) { return group_texts(v, at_least_one(p.n)); }),
+            forwards(
+                "chunk | reverse | transform reverse join",
+                [](auto const& s, P p) {
+                    return s | chunk(at_least_one(p.n)) | reverse |
+                           transform([](auto group) { return group | reverse | join(" "); });
+                },
+                [](ints v, P p) { return mirrored_group_texts(v, at_least_one(p.n)); }),
+            forwards(
+                "match | chunk | take | transform join",
+                [](auto const& s, P p) {
+                    return s | match(predicate(p)) | chunk(at_least_one(p.n)) | take(p.k) |
+                           transform([](auto group) { return group | join(" "); });
+                },
+                [](ints v, P p) { return front(group_texts(kept(v, p), at_least_one(p.n)), p.k); }),
+            forwards(
+                "take | enumerate | reverse | transform",
+                [](auto const& s, P p) {
+                    return s | take(p.n) | enumerate() | reverse |
+                           transform([](auto e) { return numbered(e.index, e.value); });
+                },
+                [](ints v, P p) { return reversed(numbered(front(v, p.n))); }),
+            forwards(
+                "match | enumerate | skip | transform",
+                [](auto const& s, P p) {
+                    return s | match(predicate(p)) | enumerate() | skip(p.k) |
+                           transform([](auto e) { return numbered(e.index, e.value); });
+                },
+                [](ints v, P p) { return dropped(numbered(kept(v, p)), p.k); }),
+            forwards(
+                "zip take | reverse | transform",
+                [](auto const& s, P p) {
+                    return s | zip(s | take(p.n)) | reverse |
+                           transform([](auto const& e) { return combined(e.first, e.second); });
+                },
+                [](ints v, P p) { return reversed(zipped(v, front(v, p.n))); }),
+            forwards(
+                "zip(reverse, filter) | transform",
+                [](auto const& s, P p) {
+                    return zip(s | reverse, s | filter(predicate(p))) |
+                           transform([](auto const& e) { return combined(e.first, e.second); });
+                },
+                [](ints v, P p) { return zipped(reversed(v), removed(v, p)); }),
+            forwards(
+                "zip(stride, last, reverse) | reverse | transform",
+                [](auto const& s, P p) {
+                    return zip(s | stride(at_least_one(p.k)), s | last(p.n), s | reverse) |
+                           reverse | transform([](auto const& e) {
+                               return combined(std::get<0>(e), std::get<1>(e), std::get<2>(e));
+                           });
+                },
+                [](ints v, P p) {
+                    return reversed(
+                        zipped(strided(v, at_least_one(p.k)), back(v, p.n), reversed(v)));
+                }),
+            forwards(
+                "take_while", [](auto const& s, P p) { return s | take_while(predicate(p)); },
+                [](ints v, P p) { return taken_while(v, p); }),
+            forwards(
+                "reverse | take_while | take",
+                [](auto const& s, P p) {
+                    return s | reverse | take_while(predicate(p)) | take(p.n);
+                },
+                [](ints v, P p) { return front(taken_while(reversed(v), p), p.n); }),
+            both_ways(
+                "skip_while", [](auto const& s, P p) { return s | skip_while(predicate(p)); },
+                [](ints v, P p) { return skipped_while(v, p); }),
+            both_ways(
+                "skip_while | reverse",
+                [](auto const& s, P p) { return s | skip_while(predicate(p)) | reverse; },
+                [](ints v, P p) { return reversed(skipped_while(v, p)); }),
+            both_ways(
+                "skip_while | last | take",
+                [](auto const& s, P p) {
+                    return s | skip_while(predicate(p)) | last(p.n) | take(p.k);
+                },
+                [](ints v, P p) { return front(back(skipped_while(v, p), p.n), p.k); }),
+            forwards(
+                "match | skip_while",
+                [](auto const& s, P p) {
+                    return s | match([](int x) { return x % 3 != 0; }) | skip_while(predicate(p));
+                },
+                [](ints v, P p) {
+                    v.erase(std::remove_if(v.begin(), v.end(), [](int x) { return x % 3 == 0; }),
+                            v.end());
+                    return skipped_while(v, p);
+                }),
+            both_ways(
+                "concat", [](auto const& s, P) { return s | concat(s); },
+                [](ints v, P) { return concatenated(v, v); }),
+            both_ways(
+                "concat reversed | take",
+                [](auto const& s, P p) { return s | concat(s | reverse) | take(p.n); },
+                [](ints v, P p) { return front(concatenated(v, reversed(v)), p.n); }),
+            both_ways(
+                "take | concat temporary | last",
+                [](auto const& s, P p) {
+                    return s | take(p.n) | concat(ints{p.m, p.r}) | last(p.k);
+                },
+                [](ints v, P p) {
+                    return back(concatenated(front(v, p.n), ints{p.m, p.r}), p.k);
+                }),
+            forwards(
+                "concat | skip", [](auto const& s, P p) { return s | concat(s) | skip(p.n); },
+                [](ints v, P p) { return dropped(concatenated(v, v), p.n); }),
+            forwards(
+                "skip | concat | take_while",
+                [](auto const& s, P p) {
+                    return s | skip(p.n) | concat(s | match(predicate(p))) |
+                           take_while(predicate(p));
+                },
+                [](ints v, P p) {
+                    return taken_while(concatenated(dropped(v, p.n), kept(v, p)), p);
+                }),
+            both_ways(
+                "filter | split | flatten",
+                [](auto const& s, P p) {
+                    return s | filter(predicate(p)) | split(separators(p)) | flatten();
+                },
+                [](ints v, P p) { return letters_of_pieces(removed(v, p), p); }),
+            both_ways(
+                "split | concat | flatten | take",
+                [](auto const& s, P p) {
+                    return s | split(separators(p)) | concat(s | reverse | split(separators(p))) |
+                           flatten() | take(p.n);
+                },
+                [](ints v, P p) {
+                    return front(
+                        concatenated(letters_of_pieces(v, p), letters_of_pieces(reversed(v), p)),
+                        p.n);
+                }),
+            forwards(
+                "transform to vector | flatten",
+                [](auto const& s, P) {
+                    return s | transform([](int x) { return repeated(x); }) | flatten();
+                },
+                [](ints v, P) { return flattened_repeats(v); }),
+            forwards(
+                "transform to range | flatten | skip",
+                [](auto const& s, P p) {
+                    return s | transform([](int x) { return counted(x); }) | flatten() | skip(p.n);
+                },
+                [](ints v, P p) { return dropped(flattened_counts(v), p.n); })),
+#endif
+        std::tuple<>());
+
     return table;
 }
 

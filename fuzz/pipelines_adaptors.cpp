@@ -1,0 +1,4 @@
+// Fuzz target: the pipeline shapes of enumerate, zip, chunk, stride, take_while, skip_while,
+// concat and flatten, with the input layout and checks of pipelines.cpp.
+#define RILL_FUZZ_PIPELINES_PART 2
+#include "pipelines.cpp"
