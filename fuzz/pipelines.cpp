@@ -47,6 +47,13 @@
 #include <utility>
 #include <vector>
 
+// Each part of the shape table uses some of the models below and not the others.
+#if defined(__clang__)
+#pragma clang diagnostic ignored "-Wunused-function"
+#elif defined(__GNUC__)
+#pragma GCC diagnostic ignored "-Wunused-function"
+#endif
+
 namespace {
 
 using ints = std::vector<int>;
