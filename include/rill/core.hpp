@@ -771,10 +771,34 @@ void operator|(V const& view, F const& f) {
     }
 }
 
-/// A holder with something on its left that is neither a view, a sequence nor an array.
+/// A pipeline without its source: the holders a and b of `a | b`, applied in turn, so that
+/// `v | (a | b)` is `v | a | b`, of the same type and making the same calls. Each keeps what it
+/// kept alone: a named callable stays referred to, a temporary one is held.
+template <class A, class B>
+struct composed_class : detail::holder {
+    A head;
+    B tail;
+    composed_class(A const& a, B const& b) : head(a), tail(b) {}
+};
+
+/// Composes two holders into one: `auto odd_squares = match(is_odd) | transform(square);`.
+template <class A, class B,
+          std::enable_if_t<detail::is_holder_v<A> && detail::is_holder_v<B>, bool> = true>
+composed_class<A, B> operator|(A const& a, B const& b) {
+    return composed_class<A, B>(a, b);
+}
+
+/// Applies a composed holder: the view through its first holder, the result through the second.
+template <class V, class A, class B, std::enable_if_t<is_view_v<V>, bool> = true>
+decltype(auto) operator|(V const& view, composed_class<A, B> const& h) {
+    return view | h.head | h.tail;
+}
+
+/// A holder with something on its left that is neither a view, a sequence, an array nor a
+/// holder.
 template <class L, class H,
           std::enable_if_t<detail::is_holder_v<H> && !is_view_v<L> && !is_container_v<L> &&
-                               !std::is_array_v<L>,
+                               !std::is_array_v<L> && !detail::is_holder_v<L>,
                            bool> = true>
 void operator|(L const&, H const&) {
     if constexpr (detail::is_single_pass_v<L>) {

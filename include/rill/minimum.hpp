@@ -1,9 +1,11 @@
 // The minimum and maximum sinks: a view's smallest or largest element, `v | minimum()` and
-// `v | maximum()`, by < or by a comparison given, `v | minimum(comp)`.
+// `v | maximum()`, by < or by a comparison given, `v | minimum(comp)`; and both at once,
+// `v | minmax()` and `v | minmax(comp)`.
 //
 // Of several equal smallest elements minimum returns the first, and of several equal largest
 // elements maximum also returns the first (std::max_element's choice, not std::minmax's). Each
-// makes one comparison per element after the first.
+// makes one comparison per element after the first. minmax chooses both as they do, in one walk
+// that makes their two comparisons per element after the first.
 #ifndef RILL_MINIMUM_HPP
 #define RILL_MINIMUM_HPP
 
@@ -75,6 +77,32 @@ std::optional<element_t<V>> checked_extreme_of(V const& view, C const& given) {
     }
 }
 
+/// The smallest and the largest element, each chosen as extreme_of chooses it.
+template <class V, class C>
+std::optional<std::pair<element_t<V>, element_t<V>>> extremes_of(V const& view, C& comp) {
+    pending_element<V> smallest;
+    pending_element<V> largest;
+    V walk(view);
+    walker<V>::walk(walk, no_limit{}, [&](auto&& e) RILL_ALWAYS_INLINE {
+        auto const& candidate = e;
+        if (smallest.empty()) {
+            smallest.put(candidate);
+            largest.put(static_cast<decltype(e)&&>(e));
+            return true;
+        }
+        bool const below = static_cast<bool>(comp(candidate, smallest.get()));
+        bool const above = static_cast<bool>(comp(largest.get(), candidate));
+        if (below)
+            smallest.put(candidate);
+        if (above)
+            largest.put(static_cast<decltype(e)&&>(e));
+        return true;
+    });
+    if (smallest.empty())
+        return std::nullopt;
+    return std::pair<element_t<V>, element_t<V>>(smallest.get(), largest.get());
+}
+
 } // namespace detail
 
 /// The holder of minimum: the comparison itself for a temporary, a reference to it for a named
@@ -90,6 +118,13 @@ template <class C>
 struct maximum_class : detail::holder {
     C comp;
     explicit maximum_class(C&& c) : comp(std::forward<C>(c)) {}
+};
+
+/// The holder of minmax, as minimum's.
+template <class C>
+struct minmax_class : detail::holder {
+    C comp;
+    explicit minmax_class(C&& c) : comp(std::forward<C>(c)) {}
 };
 
 /// The smallest element of a view by <, the first of equal ones: `v | minimum()`.
@@ -124,6 +159,41 @@ std::optional<detail::element_t<V>> operator|(V const& view, minimum_class<C> co
 template <class V, class C, std::enable_if_t<is_view_v<V>, bool> = true>
 std::optional<detail::element_t<V>> operator|(V const& view, maximum_class<C> const& h) {
     return detail::checked_extreme_of<detail::extreme::largest>(view, h.comp);
+}
+
+/// The smallest and the largest element of a view by <, each the first of equal ones:
+/// `v | minmax()`.
+inline minmax_class<detail::less> minmax() {
+    return minmax_class<detail::less>(detail::less{});
+}
+
+/// The smallest and the largest element by comp, where comp(a, b) answers whether a is less
+/// than b.
+template <class C>
+minmax_class<C> minmax(C&& comp) {
+    return minmax_class<C>(std::forward<C>(comp));
+}
+
+/// The pair (smallest, largest) of the view's elements, or nothing for an empty view.
+template <class V, class C, std::enable_if_t<is_view_v<V>, bool> = true>
+std::optional<std::pair<detail::element_t<V>, detail::element_t<V>>>
+operator|(V const& view, minmax_class<C> const& h) {
+    using element = detail::element_t<V>;
+    if constexpr (std::is_same_v<detail::remove_cvref_t<C>, detail::less>) {
+        static_assert(detail::is_comparison_v<detail::less const&, element>,
+                      "minmax needs elements that can be compared with <; pass a comparison, as "
+                      "in minmax(comp)");
+    } else {
+        static_assert(detail::is_comparison_v<std::remove_const_t<C>&, element>,
+                      "minmax needs a comparison that takes two of the view's elements and "
+                      "returns something usable as bool; adapt its parameters or its result");
+    }
+    if constexpr (detail::is_comparison_v<std::remove_const_t<C>&, element>) {
+        detail::box<C> comp(h.comp);
+        return detail::extremes_of(view, comp.get());
+    } else {
+        return std::nullopt;
+    }
 }
 
 #endif // RILL_MINIMUM_HPP

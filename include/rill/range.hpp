@@ -1,4 +1,5 @@
-// The range source: a view over the consecutive integers between two bounds, both included.
+// The range source: a view over the consecutive integers between two bounds, both included, or
+// from a start up to the largest value of its type, `range(a)`.
 #ifndef RILL_RANGE_HPP
 #define RILL_RANGE_HPP
 
@@ -157,6 +158,16 @@ struct walker<range_view<T>> : protocol_walker<range_view<T>> {
 template <class T>
 range_view<T> range(T a, T b) {
     return range_view<T>(a, b);
+}
+
+/// The integers from a up to the largest value of its type, that value included:
+/// `range(1) | take(5)` yields 1, 2, 3, 4, 5. It walks backwards from that value too.
+template <class T>
+range_view<T> range(T a) {
+    static_assert(std::is_integral_v<T> && !std::is_same_v<std::remove_cv_t<T>, bool>,
+                  "range needs a start of an integer type other than bool; convert it to int, "
+                  "long long or an unsigned type");
+    return range_view<T>(a, std::numeric_limits<T>::max());
 }
 
 #if defined(__cpp_exceptions)
