@@ -78,3 +78,44 @@ TEST(Minimum, ComparesOncePerElementAfterTheFirst) {
     EXPECT_EQ(range(1, 10) | reverse | minimum(counted), 1);
     EXPECT_EQ(comparisons, 9);
 }
+
+TEST(Minmax, FindsBothAsMinimumAndMaximumDo) {
+    using both = std::optional<std::pair<int, int>>;
+    static_assert(std::is_same_v<decltype(ints{} | minmax()), both>);
+    ints const v{4, 1, 3, 9, 2, 9, 1};
+    struct row {
+        char const* what;
+        both found;
+        both expected;
+    };
+    row const table[] = {
+        {"both", v | minmax(), std::pair(1, 9)},
+        {"one element", ints{5} | minmax(), std::pair(5, 5)},
+        {"empty", ints{} | minmax(), std::nullopt},
+        {"a range", range(-3, 3) | minmax(), std::pair(-3, 3)},
+        {"by a comparison", v | minmax([](int a, int b) { return a > b; }), std::pair(9, 1)},
+        {"computed", v | transform([](int x) { return x % 4; }) | minmax(), std::pair(0, 3)},
+    };
+    for (auto const& r : table)
+        EXPECT_EQ(r.found, r.expected) << r.what;
+    EXPECT_EQ(std::string("pear,fig,apple") | split(",") | minmax(),
+              std::pair(std::string("apple"), std::string("pear")))
+        << "owned copies of a temporary text's pieces";
+}
+
+TEST(Minmax, ChoosesAmongEqualOnesAsMinimumAndMaximumDo) {
+    tagged_vector const v{{2, 'a'}, {1, 'b'}, {3, 'c'}, {1, 'd'}, {3, 'e'}};
+    for (auto const& walked : {v, tagged_vector(v.rbegin(), v.rend()), tagged_vector{{1, 'x'}}}) {
+        auto const both = walked | minmax(by_number);
+        ASSERT_TRUE(both);
+        EXPECT_EQ(both->first, *(walked | minimum(by_number)));
+        EXPECT_EQ(both->second, *(walked | maximum(by_number)));
+    }
+    int comparisons = 0;
+    auto const counted = [&comparisons](int a, int b) {
+        ++comparisons;
+        return a < b;
+    };
+    EXPECT_EQ(range(1, 10) | minmax(counted), std::pair(1, 10));
+    EXPECT_EQ(comparisons, 18) << "minimum's and maximum's comparison per element after the first";
+}
