@@ -133,10 +133,12 @@ inline constexpr bool is_multipass_v<A, std::enable_if_t<is_sequence_v<A>>> =
 /// A stand-in for a sequence of E that no overload of rill takes on the left of |: another
 /// library's pipe object (a std::views adaptor, a range-v3 view or action) accepts it there,
 /// a callable sink does not.
+/// Defined, though never walked: a pipe whose return type is deduced (a composition of
+/// std::views adaptors) instantiates its body while the question is asked.
 template <class E>
 struct foreign_sequence {
-    E* begin() const;
-    E* end() const;
+    E* begin() const { return nullptr; }
+    E* end() const { return nullptr; }
 };
 
 template <class T>
