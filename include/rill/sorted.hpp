@@ -23,7 +23,7 @@ std::vector<element_t<V>> collect_elements(V const& view) {
     if constexpr (has_known_size_v<V>) {
         std::uint64_t const n = known_size(view);
         if (n <= elements.max_size())
-            elements.reserve(static_cast<std::size_t>(n));
+            elements.reserve(static_cast<typename std::vector<element_t<V>>::size_type>(n));
     }
     V walk(view);
     walker<V>::walk(walk, no_limit{}, [&](auto&& e) RILL_ALWAYS_INLINE {

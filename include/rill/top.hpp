@@ -66,7 +66,7 @@ std::vector<element_t<V>> top_of(V const& view, std::uint64_t n, C& less) {
     if constexpr (has_known_size_v<V>)
         room = known_size(view) < n ? known_size(view) : n;
     if (room <= 4096)
-        heap.reserve(static_cast<std::size_t>(room));
+        heap.reserve(static_cast<typename std::vector<ranked<element>>::size_type>(room));
     std::uint64_t order = 0;
     V walk(view);
     walker<V>::walk(walk, no_limit{}, [&](auto&& e) RILL_ALWAYS_INLINE {
