@@ -219,8 +219,9 @@ constexpr void require_backward_walk() {
     static_assert(has_backward_protocol_v<V>,
                   "reverse (and so last) needs a view that can walk backwards; skip, "
                   "take_while and transform views, forward-only sequences, and enumerate, zip, "
-                  "chunk and stride over views of unknown length walk forwards only, so reverse "
-                  "earlier in the pipeline, or start from a container that walks back");
+                  "chunk and stride over views of unknown length walk forwards only, as do the "
+                  "endless sources repeat(x), iterate and generate, so reverse earlier in the "
+                  "pipeline, or start from a container that walks back");
 }
 
 /// The inner view's last(), where an adaptor needs to walk it backwards.

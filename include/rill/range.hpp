@@ -164,9 +164,6 @@ range_view<T> range(T a, T b) {
 /// `range(1) | take(5)` yields 1, 2, 3, 4, 5. It walks backwards from that value too.
 template <class T>
 range_view<T> range(T a) {
-    static_assert(std::is_integral_v<T> && !std::is_same_v<std::remove_cv_t<T>, bool>,
-                  "range needs a start of an integer type other than bool; convert it to int, "
-                  "long long or an unsigned type");
     return range_view<T>(a, std::numeric_limits<T>::max());
 }
 
