@@ -1,4 +1,7 @@
+#include <rill/filter.hpp>
 #include <rill/print.hpp>
+#include <rill/range.hpp>
+#include <rill/transform.hpp>
 
 #include "test_support.hpp"
 
@@ -122,4 +125,12 @@ TEST(Print, LeavesOtherShiftsAlone) {
     static_assert(!shifts_v<std::vector<int>>, "no << for standard containers");
     static_assert(!shifts_v<std::array<int, 2>>);
     static_assert(shifts_v<container_wrapper_view<std::vector<int> const&, std::vector<int>, true>>);
+}
+
+TEST(Print, ShiftsEveryKindOfRillView) {
+    std::vector<int> const v{1, 2, 3};
+    std::ostringstream os;
+    os << (v | filter([](int x) { return x == 2; })) << ';' << range(4, 5) << ';'
+       << (v | transform([](int x) { return x * 2; }));
+    EXPECT_EQ(os.str(), "1,3;4,5;2,4,6") << "a view derived from another view, a source, an adaptor";
 }

@@ -15,12 +15,18 @@
 
 namespace detail {
 
-/// Whether T is one of rill's own views, whose elements rill may write with <<.
+// Answers, unevaluated, whether a pointer converts to a pointer to some iterable base.
+template <class D>
+std::true_type points_to_iterable(iterable<D> const*);
+std::false_type points_to_iterable(void const*);
+
+/// Whether T is one of rill's own views (they all derive from an iterable), whose elements rill
+/// may write with <<.
 template <class T, bool = is_view_v<T>>
 inline constexpr bool is_rill_view_v = false;
 template <class T>
 inline constexpr bool is_rill_view_v<T, true> =
-    std::is_base_of_v<iterable<remove_cvref_t<T>>, remove_cvref_t<T>>;
+    decltype(points_to_iterable(static_cast<remove_cvref_t<T> const*>(nullptr)))::value;
 
 template <class T, class O = std::ostream, class = void>
 inline constexpr bool is_printable_v = false;
