@@ -96,6 +96,13 @@ inputs make_inputs(int workload, int n) {
         in.values = make_values(n);
     if (workload == 15)
         in.others = make_values(n, sequence(0x9E3779B97F4A7C15ULL));
+    if (workload == 24)
+        in.values = make_values(n);
+    if (workload == 23) {
+        in.values = make_values(n);
+        for (int& x : in.values)
+            x %= key_range;
+    }
     if (workload == 6)
         in.text = make_text(n);
     if (workload == 10 || workload == 11)
@@ -198,11 +205,17 @@ std::uint64_t text_size(inputs const& in) {
         {"w15_" #impl, 15, "15", label, &over_pairs<w15_##impl>, &over_pairs<w15_##impl>},         \
         {"w16_" #impl, 16, "16", label, &over_values<w16_##impl>, &over_values<w16_##impl>},
 
+// The sorting and counting sinks, which only the hand loop and rill have.
+#define RILL_BENCH_SINK_ENTRIES(impl, label)                                                       \
+    {"w23_" #impl, 23, "23", label, &over_values<w23_##impl>, &over_values<w23_##impl>},           \
+        {"w24_" #impl, 24, "24", label, &over_values<w24_##impl>, &over_values<w24_##impl>},
+
 std::vector<kernel> make_table() {
     std::vector<kernel> table = {
         RILL_BENCH_ENTRIES(loop, "loop") RILL_BENCH_LITERAL_ENTRY(loop, "loop")
             RILL_BENCH_NEWER_ENTRIES(loop, "loop") RILL_BENCH_ENTRIES(rill, "rill")
-                RILL_BENCH_LITERAL_ENTRY(rill, "rill") RILL_BENCH_NEWER_ENTRIES(rill, "rill")};
+                RILL_BENCH_LITERAL_ENTRY(rill, "rill") RILL_BENCH_NEWER_ENTRIES(rill, "rill")
+                    RILL_BENCH_SINK_ENTRIES(loop, "loop") RILL_BENCH_SINK_ENTRIES(rill, "rill")};
 #ifdef RILL_BENCH_HAVE_STD_VIEWS
     table.insert(table.end(), {RILL_BENCH_ENTRIES(std, "std::views")});
 #endif

@@ -39,6 +39,14 @@
 #define RILL_ALWAYS_INLINE
 #endif
 
+/// Keeps a step's rare path (a heap's rebalancing) out of the loop that walks, so that the loop
+/// keeps its own values in registers.
+#if defined(__GNUC__)
+#define RILL_NOINLINE __attribute__((noinline))
+#else
+#define RILL_NOINLINE
+#endif
+
 namespace detail {
 
 template <class...>

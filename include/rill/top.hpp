@@ -4,7 +4,8 @@
 //
 // It walks the view once and keeps only the n best elements seen so far, in a heap whose root is
 // the one to drop next: O(N log n) time and O(n) memory. An element that does not beat the root
-// costs one comparison, and it is copied only when it enters the heap.
+// costs one comparison, and it is copied only when it enters the heap. Elements enter in view
+// order, so the order of entry breaks ties.
 #ifndef RILL_TOP_HPP
 #define RILL_TOP_HPP
 
@@ -41,52 +42,91 @@ top_class<C> top(std::uint64_t n, C&& comp) {
 
 namespace detail {
 
-/// An element kept by top, with its place in the view, which breaks ties.
+/// An element kept by top, with the order in which it entered, which breaks ties.
 template <class E>
 struct ranked {
     E value;
     std::uint64_t order;
 };
 
+/// The n best elements seen so far, in a heap whose root is the lowest ranked of them. Its work
+/// is out of line, so that a walk's loop keeps its own values in registers: the loop holds the
+/// root (once the heap is full) and compares each element with it.
+template <class E, class C>
+class best_of {
+public:
+    best_of(std::uint64_t n, std::uint64_t room, C& less) : n_(n), less_(less) {
+        // Room for n, or for as many as a view of known size has, up to a bound.
+        heap_.reserve(
+            static_cast<typename std::vector<ranked<E>>::size_type>(room < 4096 ? room : 4096));
+    }
+
+    /// Whether e beats the lowest kept, once the heap is full; a later equal element never does.
+    template <class T>
+    RILL_ALWAYS_INLINE bool beats(E const& lowest, T const& e) {
+        return static_cast<bool>(less_(lowest, e));
+    }
+
+    /// Adds e while the heap is not full; answers its root once it is, else nullptr.
+    RILL_NOINLINE E const* enter(E&& e) {
+        heap_.push_back(ranked<E>{std::move(e), entered_++});
+        std::push_heap(heap_.begin(), heap_.end(), above());
+        return heap_.size() == n_ ? &heap_.front().value : nullptr;
+    }
+    /// Puts e in the place of the root; answers the new root.
+    RILL_NOINLINE E const* replace_lowest(E&& e) {
+        std::pop_heap(heap_.begin(), heap_.end(), above());
+        heap_.back() = ranked<E>{std::move(e), entered_++};
+        std::push_heap(heap_.begin(), heap_.end(), above());
+        return &heap_.front().value;
+    }
+
+    /// The elements kept, best first.
+    std::vector<E> take() {
+        std::sort_heap(heap_.begin(), heap_.end(), above());
+        std::vector<E> best;
+        best.reserve(heap_.size());
+        for (ranked<E>& r : heap_)
+            best.push_back(std::move(r.value));
+        return best;
+    }
+
+private:
+    // a ranks above b: greater, or equal and entered earlier.
+    auto above() {
+        return [this](ranked<E> const& a, ranked<E> const& b) {
+            if (less_(b.value, a.value))
+                return true;
+            return !static_cast<bool>(less_(a.value, b.value)) && a.order < b.order;
+        };
+    }
+
+    std::vector<ranked<E>> heap_;
+    std::uint64_t entered_ = 0; // elements enter in view order, so this orders equal ones
+    std::uint64_t n_;
+    C& less_;
+};
+
 /// The n best elements of the view, best first.
 template <class V, class C>
 std::vector<element_t<V>> top_of(V const& view, std::uint64_t n, C& less) {
     using element = element_t<V>;
-    std::vector<element> best;
     if (n == 0)
-        return best;
-    // a ranks above b: greater, or equal and earlier in the view.
-    auto const above = [&less](ranked<element> const& a, ranked<element> const& b) {
-        if (less(b.value, a.value))
-            return true;
-        return !static_cast<bool>(less(a.value, b.value)) && a.order < b.order;
-    };
-    std::vector<ranked<element>> heap; // root: the lowest ranked of those kept
+        return {};
     std::uint64_t room = n;
     if constexpr (has_known_size_v<V>)
         room = known_size(view) < n ? known_size(view) : n;
-    if (room <= 4096)
-        heap.reserve(static_cast<typename std::vector<ranked<element>>::size_type>(room));
-    std::uint64_t order = 0;
+    best_of<element, C> best(n, room, less);
+    element const* lowest = nullptr; // the heap's root, once it is full
     V walk(view);
     walker<V>::walk(walk, no_limit{}, [&](auto&& e) RILL_ALWAYS_INLINE {
-        if (heap.size() < n) {
-            heap.push_back(ranked<element>{element(static_cast<decltype(e)&&>(e)), order});
-            std::push_heap(heap.begin(), heap.end(), above);
-        } else if (static_cast<bool>(less(heap.front().value, e))) {
-            // Greater than the lowest kept, which a later equal element never is.
-            std::pop_heap(heap.begin(), heap.end(), above);
-            heap.back() = ranked<element>{element(static_cast<decltype(e)&&>(e)), order};
-            std::push_heap(heap.begin(), heap.end(), above);
-        }
-        ++order;
+        if (lowest == nullptr)
+            lowest = best.enter(element(static_cast<decltype(e)&&>(e)));
+        else if (best.beats(*lowest, e))
+            lowest = best.replace_lowest(element(static_cast<decltype(e)&&>(e)));
         return true;
     });
-    std::sort_heap(heap.begin(), heap.end(), above);
-    best.reserve(heap.size());
-    for (ranked<element>& r : heap)
-        best.push_back(std::move(r.value));
-    return best;
+    return best.take();
 }
 
 } // namespace detail
