@@ -188,6 +188,9 @@ namespace detail {
 template <class A, class B, bool W>
 inline constexpr bool stable_elements_v<concat_view<A, B, W>> =
     stable_elements_v<A>&& stable_elements_v<B>;
+template <class A, class B, bool W>
+inline constexpr bool borrowed_elements_v<concat_view<A, B, W>> =
+    borrowed_elements_v<A>&& borrowed_elements_v<B>;
 
 /// A concat view walks one part, then the other, unless the sink or the limit stopped it.
 template <class A, class B, bool W>

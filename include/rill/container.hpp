@@ -397,6 +397,13 @@ namespace detail {
 template <class S, class C, bool B>
 inline constexpr bool stable_elements_v<container_wrapper_view<S, C, B>> = true;
 
+// A reference view borrows the caller's container; of the views that hold their sequence, only
+// a borrowed standard view (a std::string_view, a std::span) refers past itself.
+template <class C, bool B>
+inline constexpr bool borrowed_elements_v<container_wrapper_view<C const&, C, B>> = true;
+template <class C, bool B>
+inline constexpr bool borrowed_elements_v<container_wrapper_view<C, C, B>> = is_borrowed_view_v<C>;
+
 /// Whether V is a view straight over a contiguous container, which walker<V>::container reads.
 template <class V>
 inline constexpr bool is_container_view_v = false;

@@ -26,6 +26,7 @@
 #include <iterator> // iterator categories, std::begin and std::end of sequences
 #include <memory>   // std::addressof
 #include <new>      // detail::box re-creates closures that cannot be assigned
+#include <tuple>    // detail::value_form of tuples
 #include <type_traits>
 #include <utility>
 
@@ -507,6 +508,39 @@ inline std::uint64_t saturated_sum(std::uint64_t a, std::uint64_t b) {
 /// element, and iterators hand them out.
 template <class V>
 inline constexpr bool stable_elements_v = false;
+
+/// Whether every reference a walk of V hands on, or holds inside the values it hands on, points
+/// outside the view and all its copies, into a caller's container: then what a sink keeps of an
+/// element may go on referring to it after the view is gone. A reference view over a container
+/// says so, an adaptor that passes elements on says what its inner view says, and any other view
+/// (one that owns its container, computes its elements, or is not known to rill) does not.
+template <class V>
+inline constexpr bool borrowed_elements_v = false;
+
+/// The value form of an element: std::pair, std::tuple and enumerate's indexed with references in
+/// them become the same of values, at every depth; anything else stays as it is.
+template <class E>
+struct value_form {
+    using type = E;
+};
+template <class E>
+using value_form_t = typename value_form<E>::type;
+template <class A, class B>
+struct value_form<std::pair<A, B>> {
+    using type = std::pair<value_form_t<remove_cvref_t<A>>, value_form_t<remove_cvref_t<B>>>;
+};
+template <class... E>
+struct value_form<std::tuple<E...>> {
+    using type = std::tuple<value_form_t<remove_cvref_t<E>>...>;
+};
+
+/// The owned form of an element of V: what a result that leaves the expression holds of one
+/// (to's elements, what front, back, find, minimum, maximum and fold return). The element type
+/// itself where V borrows its elements from a caller's container, its value form otherwise, so
+/// that nothing a sink returns refers into a view that is gone.
+template <class V>
+using owned_element_t =
+    std::conditional_t<borrowed_elements_v<V>, element_t<V>, value_form_t<element_t<V>>>;
 
 /// What an adaptor that builds a value from V's elements (enumerate, zip) keeps of each one: the
 /// reference where it stays valid (it points into a container), a copy of the element otherwise.
