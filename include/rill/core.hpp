@@ -649,6 +649,25 @@ public:
         if constexpr (bidirectional)
             view_.emplace(view);
     }
+    view_iterator(view_iterator const&) = default;
+    view_iterator(view_iterator&&) = default;
+    /// Where copying the other iterator's view throws, this one stays where it was; where
+    /// moving the copy in throws after that, this one is left holding no view, at the end, as a
+    /// default-constructed iterator is.
+    view_iterator& operator=(view_iterator const& other) {
+        if (this != &other) {
+            slot<V> copy(other.view_);
+            take(std::move(copy), other.place_);
+        }
+        return *this;
+    }
+    view_iterator&
+    operator=(view_iterator&& other) noexcept(std::is_nothrow_move_constructible_v<V>) {
+        if (this != &other)
+            take(std::move(other.view_), other.place_);
+        return *this;
+    }
+    ~view_iterator() = default;
 
     RILL_ALWAYS_INLINE reference operator*() const { return view_->current(); }
     template <class P = pointer, std::enable_if_t<!std::is_void_v<P>, bool> = true>
@@ -694,6 +713,13 @@ public:
     friend bool operator!=(view_iterator const& a, view_iterator const& b) { return !(a == b); }
 
 private:
+    // Takes over a copy of another iterator's view and its place.
+    void take(slot<V>&& view, place at) {
+        place_ = place::unwalked_end;
+        view_ = std::move(view);
+        place_ = at;
+    }
+
     // current() is a non-const member, and dereferencing an iterator is not.
     mutable slot<V> view_;
     place place_ = place::unwalked_end;
