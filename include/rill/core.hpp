@@ -525,13 +525,18 @@ struct value_form {
 };
 template <class E>
 using value_form_t = typename value_form<E>::type;
+/// The value form of a member of a pair, a tuple or an indexed: a reference becomes a value, and
+/// a member that is a value keeps its const (the key of a std::map's pair).
+template <class M>
+using member_value_form_t =
+    value_form_t<std::conditional_t<std::is_reference_v<M>, remove_cvref_t<M>, M>>;
 template <class A, class B>
 struct value_form<std::pair<A, B>> {
-    using type = std::pair<value_form_t<remove_cvref_t<A>>, value_form_t<remove_cvref_t<B>>>;
+    using type = std::pair<member_value_form_t<A>, member_value_form_t<B>>;
 };
 template <class... E>
 struct value_form<std::tuple<E...>> {
-    using type = std::tuple<value_form_t<remove_cvref_t<E>>...>;
+    using type = std::tuple<member_value_form_t<E>...>;
 };
 
 /// The owned form of an element of V: what a result that leaves the expression holds of one

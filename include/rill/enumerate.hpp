@@ -109,7 +109,7 @@ inline constexpr bool borrowed_elements_v<enumerate_view<V, B>> = borrowed_eleme
 
 template <class T>
 struct value_form<indexed<T>> {
-    using type = indexed<value_form_t<remove_cvref_t<T>>>;
+    using type = indexed<member_value_form_t<T>>;
 };
 
 /// An enumerate view walks its inner view and numbers what it hands on.
