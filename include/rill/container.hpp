@@ -6,6 +6,10 @@
 // view, and a standard view (cheap to copy by definition) is copied. A sequence walks backwards
 // where its iterators are bidirectional and its end is an iterator too; forward-only ones (a
 // std::forward_list, an unordered container) make forward-only views.
+//
+// Copies of a view may be walked on several threads at once: copies of an owning view share one
+// container, which their walks only read, and a shared standard view that caches what its first
+// begin() found is begun once, under a flag, before any walk reads it.
 #ifndef RILL_CONTAINER_HPP
 #define RILL_CONTAINER_HPP
 
