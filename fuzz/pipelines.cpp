@@ -574,13 +574,15 @@ auto const& shapes() {
                 [](ints v, P p) { return dropped(kept(v, p), p.n); }),
             both_ways(
                 "concat repeat(x, n)",
-                [](auto const& s, P p) {
-                    return s | concat(repeat(int(p.k % 7) - 3, p.n % 24));
-                },
-                [](ints v, P p) { return appended(v, repeated_value(int(p.k % 7) - 3, p.n % 24)); }),
+                [](auto const& s, P p) { return s | concat(repeat(int(p.k % 7) - 3, p.n % 24)); },
+                [](ints v, P p) {
+                    return appended(v, repeated_value(int(p.k % 7) - 3, p.n % 24));
+                }),
             forwards(
                 "concat repeat(x) | take",
-                [](auto const& s, P p) { return s | concat(repeat(int(p.k % 5)) | take(p.n % 24)); },
+                [](auto const& s, P p) {
+                    return s | concat(repeat(int(p.k % 5)) | take(p.n % 24));
+                },
                 [](ints v, P p) { return appended(v, repeated_value(int(p.k % 5), p.n % 24)); }),
             forwards(
                 "concat iterate | take",
@@ -853,11 +855,10 @@ void checks_sinks(V const& view, std::vector<E> const& expected, params const& p
 
     // The sorting, counting and printing sinks, and a composed one.
     std::optional<std::pair<E, E>> const bounds =
-        expected.empty()
-            ? std::nullopt
-            : std::optional<std::pair<E, E>>(std::pair<E, E>(
-                  *std::min_element(expected.begin(), expected.end()),
-                  *std::max_element(expected.begin(), expected.end())));
+        expected.empty() ? std::nullopt
+                         : std::optional<std::pair<E, E>>(std::pair<E, E>(
+                               *std::min_element(expected.begin(), expected.end()),
+                               *std::max_element(expected.begin(), expected.end())));
     if ((view | minmax()) != bounds)
         report("through minmax()", "another pair");
     std::vector<E> ascending = expected;

@@ -39,9 +39,11 @@ TEST(CountBy, CountsTheElementsPerKey) {
         {"by parity", v | count_by(parity), {{0, 3}, {1, 8}}},
         {"empty", std::vector<int>{} | count_by(), {}},
         {"after take", v | take(4) | count_by(), {{1, 2}, {3, 1}, {4, 1}}},
-        {"over a range", range(1, 10) | count_by([](int x) { return x % 3; }),
+        {"over a range",
+         range(1, 10) | count_by([](int x) { return x % 3; }),
          {{0, 3}, {1, 4}, {2, 3}}},
-        {"of computed elements", v | transform([](int x) { return x / 4; }) | count_by(),
+        {"of computed elements",
+         v | transform([](int x) { return x / 4; }) | count_by(),
          {{0, 5}, {1, 5}, {2, 1}}},
     };
     for (auto const& r : table)

@@ -33,11 +33,11 @@ TEST(Generate, YieldsEachResultOfTheCallable) {
         {"take", test::forward(generate(counter()) | take(4)), {0, 1, 2, 3}},
         {"none", test::forward(generate(counter()) | take(0)), {}},
         {"skipped", test::forward(generate(counter()) | skip(2) | take(2)), {2, 3}},
-        {"matched", test::forward(generate(counter()) | match([](int n) { return n % 2 != 0; }) |
-                                  take(3)),
+        {"matched",
+         test::forward(generate(counter()) | match([](int n) { return n % 2 != 0; }) | take(3)),
          {1, 3, 5}},
-        {"transformed", test::forward(generate(counter()) | transform([](int n) { return -n; }) |
-                                      take(2)),
+        {"transformed",
+         test::forward(generate(counter()) | transform([](int n) { return -n; }) | take(2)),
          {0, -1}},
     };
     for (auto const& r : table)

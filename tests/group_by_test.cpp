@@ -1,12 +1,15 @@
 #include <rill/container.hpp>
+#include <rill/count_by.hpp>
 #include <rill/group_by.hpp>
 #include <rill/range.hpp>
 #include <rill/reverse.hpp>
 #include <rill/split.hpp>
 #include <rill/transform.hpp>
+#include <rill/zip.hpp>
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <type_traits>
@@ -34,8 +37,9 @@ TEST(GroupBy, GathersTheElementsPerKeyInViewOrder) {
         {"reversed", v | reverse | group_by(mod3), {{0, {6, 9, 3}}, {1, {1, 4, 1}}, {2, {2, 5}}}},
         {"empty", std::vector<int>{} | group_by(mod3), {}},
         {"one key", range(1, 3) | group_by([](int) { return 0; }), {{0, {1, 2, 3}}}},
-        {"computed elements", range(1, 4) | transform([](int x) { return x * 10; }) |
-                                  group_by([](int x) { return int(x > 20); }),
+        {"computed elements",
+         range(1, 4) | transform([](int x) { return x * 10; }) |
+             group_by([](int x) { return int(x > 20); }),
          {{0, {10, 20}}, {1, {30, 40}}}},
     };
     for (auto const& r : table)
@@ -63,4 +67,18 @@ TEST(GroupBy, CallsTheKeyOncePerElementInOrder) {
     std::vector<int> const v{5, 2, 7};
     EXPECT_EQ(v | group_by(logged), (groups{{0, {2}}, {1, {5, 7}}}));
     EXPECT_EQ(seen, v);
+}
+
+// Long strings live on the heap, so that reading one after its view is gone reads freed memory.
+TEST(GroupBy, OwnsElementsAndKeysOfAViewThatOwnsThem) {
+    std::string const a = "the first string, too long to be kept inside std::string";
+    using words = std::vector<std::string>;
+    auto const grouped = zip(words{a, a}, range(1, 9)) | group_by([](auto const& p) { return p; });
+    using entry = std::pair<std::string, int>;
+    static_assert(std::is_same_v<decltype(grouped), std::map<entry, std::vector<entry>> const>);
+    EXPECT_EQ(grouped,
+              (std::map<entry, std::vector<entry>>{{{a, 1}, {{a, 1}}}, {{a, 2}, {{a, 2}}}}));
+    auto const counted = zip(words{a, a}, range(1, 1)) | count_by();
+    static_assert(std::is_same_v<decltype(counted), std::map<entry, std::uint64_t> const>);
+    EXPECT_EQ(counted, (std::map<entry, std::uint64_t>{{{a, 1}, 1}}));
 }

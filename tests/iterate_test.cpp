@@ -25,8 +25,9 @@ TEST(Iterate, YieldsTheStartThenEachResultOfTheFunction) {
         {"just the start", test::forward(iterate(3, twice) | take(1)), {3}},
         {"none", test::forward(iterate(3, twice) | take(0)), {}},
         {"skipped", test::forward(iterate(1, twice) | skip(3) | take(2)), {8, 16}},
-        {"matched", test::forward(iterate(1, [](int n) { return n + 1; }) |
-                                  match([](int n) { return n % 3 == 0; }) | take(3)),
+        {"matched",
+         test::forward(iterate(1, [](int n) { return n + 1; }) |
+                       match([](int n) { return n % 3 == 0; }) | take(3)),
          {3, 6, 9}},
         {"a fixed point", test::forward(iterate(0, [](int n) { return n; }) | take(3)), {0, 0, 0}},
     };

@@ -7,6 +7,7 @@
 #include <rill/split.hpp>
 #include <rill/take.hpp>
 #include <rill/transform.hpp>
+#include <rill/zip.hpp>
 
 #include <gtest/gtest.h>
 
@@ -118,4 +119,27 @@ TEST(Minmax, ChoosesAmongEqualOnesAsMinimumAndMaximumDo) {
     };
     EXPECT_EQ(range(1, 10) | minmax(counted), std::pair(1, 10));
     EXPECT_EQ(comparisons, 18) << "minimum's and maximum's comparison per element after the first";
+}
+
+// Long strings live on the heap, so that reading one after its view is gone reads freed memory.
+TEST(Minimum, OwnsWhatItFindsInAViewThatOwnsIt) {
+    std::string const a = "the first string, too long to be kept inside std::string";
+    std::string const b = "the second string, also too long for the small buffer";
+    using words = std::vector<std::string>;
+    using scored = std::optional<std::pair<std::string, int>>;
+    auto const smallest = zip(words{a, b}, range(1, 9)) | minimum();
+    static_assert(std::is_same_v<decltype(smallest), scored const>);
+    EXPECT_EQ(smallest, scored(std::pair(a, 1)));
+    auto const largest = zip(words{a, b}, range(1, 9)) | maximum();
+    EXPECT_EQ(largest, scored(std::pair(b, 2)));
+}
+
+TEST(Minmax, OwnsWhatItFindsInAViewThatOwnsIt) {
+    std::string const a = "the first string, too long to be kept inside std::string";
+    std::string const b = "the second string, also too long for the small buffer";
+    using words = std::vector<std::string>;
+    using entry = std::pair<std::string, int>;
+    auto const both = zip(words{b, a}, range(1, 9)) | minmax();
+    static_assert(std::is_same_v<decltype(both), std::optional<std::pair<entry, entry>> const>);
+    EXPECT_EQ(both, (std::optional<std::pair<entry, entry>>({{a, 2}, {b, 1}})));
 }

@@ -10,9 +10,9 @@
 #include <array>
 #include <functional>
 #include <sstream>
+#include <string>
 #include <type_traits>
 #include <utility>
-#include <string>
 #include <vector>
 
 using namespace std::string_literals;
@@ -124,7 +124,8 @@ TEST(Print, LeavesOtherShiftsAlone) {
     EXPECT_EQ(os.str(), "mine 42 s") << "a user's view-like type keeps its own <<";
     static_assert(!shifts_v<std::vector<int>>, "no << for standard containers");
     static_assert(!shifts_v<std::array<int, 2>>);
-    static_assert(shifts_v<container_wrapper_view<std::vector<int> const&, std::vector<int>, true>>);
+    static_assert(
+        shifts_v<container_wrapper_view<std::vector<int> const&, std::vector<int>, true>>);
 }
 
 TEST(Print, ShiftsEveryKindOfRillView) {
@@ -132,5 +133,6 @@ TEST(Print, ShiftsEveryKindOfRillView) {
     std::ostringstream os;
     os << (v | filter([](int x) { return x == 2; })) << ';' << range(4, 5) << ';'
        << (v | transform([](int x) { return x * 2; }));
-    EXPECT_EQ(os.str(), "1,3;4,5;2,4,6") << "a view derived from another view, a source, an adaptor";
+    EXPECT_EQ(os.str(), "1,3;4,5;2,4,6")
+        << "a view derived from another view, a source, an adaptor";
 }

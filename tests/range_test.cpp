@@ -431,10 +431,10 @@ TYPED_TEST(RangeLimits, FromAStartRunsToTheLargestValueOfItsType) {
         std::vector<T> expected_last_three; // walked backwards
         std::uint64_t expected_count;       // saturated
     };
-    std::uint64_t const from_min = std::numeric_limits<T>::digits + std::is_signed_v<T> == 64
-                                       ? std::numeric_limits<std::uint64_t>::max()
-                                       : std::uint64_t(1) << (std::numeric_limits<T>::digits +
-                                                              std::is_signed_v<T>);
+    std::uint64_t const from_min =
+        std::numeric_limits<T>::digits + std::is_signed_v<T> == 64
+            ? std::numeric_limits<std::uint64_t>::max()
+            : std::uint64_t(1) << (std::numeric_limits<T>::digits + std::is_signed_v<T>);
     std::vector<row> const table{
         {T(max - 2), {max, T(max - 1), T(max - 2)}, 3},
         {max, {max}, 1},

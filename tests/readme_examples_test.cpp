@@ -12,11 +12,12 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
-#include <numeric>
 #include <map>
+#include <numeric>
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -421,7 +422,8 @@ TEST(ReadmeTour, SortingAndCountingSinks) {
         auto const length = [](std::string const& w) { return w.size(); };
         for (auto const& [size, n] : words | count_by(length))
             std::cout << size << " letters: " << n << '\n';
-        for (auto const& [first, group] : words | group_by([](std::string const& w) { return w[0]; }))
+        auto const initial = [](std::string const& w) { return w[0]; };
+        for (auto const& [first, group] : words | group_by(initial))
             std::cout << first << ": " << (group | join(" ")) << '\n';
     };
     EXPECT_EQ(test::output_of(example), text(R"(
@@ -581,6 +583,21 @@ TEST(ReadmeLifetimes, Temporaries) {
     EXPECT_EQ(test::output_of(example), text(R"(
 2,4
 or,not
+)"));
+}
+
+TEST(ReadmeLifetimes, WhatAResultHolds) {
+    auto const example = [] {
+        std::vector<std::string> const names{"ann", "bob"};
+        auto const referring = names | enumerate() | to<std::vector>(); // refers to names
+        auto const owning = std::string("cy dee") | split(" ") | enumerate() | to<std::vector>();
+        std::cout << referring.back() << ' ' << owning.back() << '\n'; // the pieces were copied
+        static_assert(
+            std::is_same_v<decltype(referring), std::vector<indexed<std::string const&>> const>);
+        static_assert(std::is_same_v<decltype(owning), std::vector<indexed<std::string>> const>);
+    };
+    EXPECT_EQ(test::output_of(example), text(R"(
+1:bob 1:dee
 )"));
 }
 

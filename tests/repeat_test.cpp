@@ -26,9 +26,8 @@ TEST(Repeat, EndlessOneWalksForwardsOnly) {
     static_assert(!detail::walks_backward_v<repeat_view<int>>);
     static_assert(std::is_same_v<decltype(repeat("ab")), repeat_view<char const*>>);
     static_assert(std::is_same_v<detail::reference_t<repeat_view<int>>, int const&>);
-    static_assert(
-        std::is_base_of_v<std::forward_iterator_tag,
-                          decltype(repeat(1).begin())::iterator_concept>);
+    static_assert(std::is_base_of_v<std::forward_iterator_tag,
+                                    decltype(repeat(1).begin())::iterator_concept>);
     struct row {
         char const* what;
         std::vector<int> found;
@@ -38,7 +37,8 @@ TEST(Repeat, EndlessOneWalksForwardsOnly) {
         {"take", test::forward(repeat(7) | take(3)), {7, 7, 7}},
         {"take none", test::forward(repeat(7) | take(0)), {}},
         {"skip far, then take", test::forward(repeat(4) | skip(1000000000000) | take(2)), {4, 4}},
-        {"transformed", test::forward(repeat(2) | transform([](int x) { return x * 3; }) | take(2)),
+        {"transformed",
+         test::forward(repeat(2) | transform([](int x) { return x * 3; }) | take(2)),
          {6, 6}},
     };
     for (auto const& r : table)

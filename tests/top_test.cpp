@@ -6,6 +6,7 @@
 #include <rill/take.hpp>
 #include <rill/top.hpp>
 #include <rill/transform.hpp>
+#include <rill/zip.hpp>
 
 #include <gtest/gtest.h>
 
@@ -44,8 +45,8 @@ TEST(Top, KeepsTheGreatestGreatestFirst) {
         {"empty", ints{} | top(2), {}},
         {"reversed", v | reverse | top(2), {9, 6}},
         {"a range", range(1, 1000000) | top(2), {1000000, 999999}},
-        {"an endless source, taken", generate([n = 0]() mutable { return n++ % 7; }) | take(20) |
-                                         top(4),
+        {"an endless source, taken",
+         generate([n = 0]() mutable { return n++ % 7; }) | take(20) | top(4),
          {6, 6, 5, 5}},
     };
     for (auto const& r : table)
@@ -56,7 +57,8 @@ TEST(Top, KeepsTheGreatestGreatestFirst) {
 }
 
 TEST(Top, IsTheStartOfAStableSortFromGreatest) {
-    std::vector<tagged> const v{{2, 'a'}, {1, 'b'}, {2, 'c'}, {1, 'd'}, {3, 'e'}, {2, 'f'}, {1, 'g'}};
+    std::vector<tagged> const v{{2, 'a'}, {1, 'b'}, {2, 'c'}, {1, 'd'},
+                                {3, 'e'}, {2, 'f'}, {1, 'g'}};
     std::vector<tagged> stable = v;
     std::stable_sort(stable.begin(), stable.end(),
                      [](tagged const& a, tagged const& b) { return a.first > b.first; });
@@ -85,4 +87,14 @@ TEST(Top, MatchesASortOverManyShapes) {
         stable.resize(std::min<std::size_t>(n, stable.size()));
         EXPECT_EQ(v | top(n, by_number), stable) << "round " << round;
     }
+}
+
+// Long strings live on the heap, so that reading one after its view is gone reads freed memory.
+TEST(Top, OwnsWhatItKeepsFromAViewThatOwnsIt) {
+    std::string const a = "the first string, too long to be kept inside std::string";
+    std::string const b = "the second string, also too long for the small buffer";
+    using words = std::vector<std::string>;
+    auto const kept = zip(words{a, b, a}, range(1, 9)) | top(2);
+    static_assert(std::is_same_v<decltype(kept), std::vector<std::pair<std::string, int>> const>);
+    EXPECT_EQ(kept, (std::vector<std::pair<std::string, int>>{{b, 2}, {a, 3}}));
 }

@@ -131,7 +131,8 @@ TEST(UsingNamespaceStd, SourcesAndSinksBesideStandardAlgorithms) {
     EXPECT_EQ(v | sorted(greater<>()), (vector<int>{3, 3, 2, 1}));
     EXPECT_EQ(v | top(2), (vector<int>{3, 3}));
     EXPECT_EQ(v | count_by(), (map<int, uint64_t>{{1, 1}, {2, 1}, {3, 2}}));
-    EXPECT_EQ(v | group_by([](int n) { return n % 2; }), (map<int, vector<int>>{{0, {2}}, {1, {3, 1, 3}}}));
+    EXPECT_EQ(v | group_by([](int n) { return n % 2; }),
+              (map<int, vector<int>>{{0, {2}}, {1, {3, 1, 3}}}));
     ostringstream os;
     v | print(os);
     os << (v | take(2));

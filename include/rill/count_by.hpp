@@ -26,9 +26,11 @@ struct identity_key {
 
 template <class K, class E, class = void>
 struct key_of {};
+/// The key a map keeps: what key returns, as a value (a pair of references becomes a pair of
+/// values), so that the map never refers into the view.
 template <class K, class E>
 struct key_of<K, E, std::enable_if_t<std::is_invocable_v<K, E>>> {
-    using type = remove_cvref_t<std::invoke_result_t<K, E>>;
+    using type = value_form_t<remove_cvref_t<std::invoke_result_t<K, E>>>;
 };
 
 /// Whether key takes the view's elements and returns something a std::map can order with <.
@@ -41,9 +43,10 @@ inline constexpr bool is_key_function_v<K, E, std::void_t<typename key_of<K, E>:
 template <class T, class = void>
 inline constexpr bool is_ordered_v = false;
 template <class T>
-inline constexpr bool is_ordered_v<
-    T, std::enable_if_t<std::is_constructible_v<bool, decltype(std::declval<T const&>() <
-                                                                std::declval<T const&>())>>> = true;
+inline constexpr bool
+    is_ordered_v<T, std::enable_if_t<std::is_constructible_v<
+                        bool, decltype(std::declval<T const&>() < std::declval<T const&>())>>> =
+        true;
 
 /// Stops the build where a key function does not fit the view, or its keys cannot be ordered;
 /// answers whether the sink can be built.

@@ -37,11 +37,11 @@ auto operator|(V const& view, group_by_class<K> const& h) {
     using element = detail::reference_t<V>&;
     if constexpr (detail::check_key_function<K&, element>()) {
         using key = typename detail::key_of<K&, element>::type;
-        std::map<key, std::vector<detail::element_t<V>>> groups;
+        std::map<key, std::vector<detail::owned_element_t<V>>> groups;
         detail::box<K> func(h.key);
         V walk(view);
         detail::walker<V>::walk(walk, detail::no_limit{}, [&](auto&& e) RILL_ALWAYS_INLINE {
-            std::vector<detail::element_t<V>>& group = groups[detail::invoke(func.get(), e)];
+            std::vector<detail::owned_element_t<V>>& group = groups[detail::invoke(func.get(), e)];
             group.emplace_back(static_cast<decltype(e)&&>(e));
             return true;
         });

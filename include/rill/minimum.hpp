@@ -38,7 +38,7 @@ enum class extreme { smallest, largest };
 /// The element for which no other is better: with less, `comp(e, best)` for the smallest,
 /// `comp(best, e)` for the largest; the first one found wins a tie.
 template <extreme Which, class V, class C>
-std::optional<element_t<V>> extreme_of(V const& view, C& comp) {
+std::optional<owned_element_t<V>> extreme_of(V const& view, C& comp) {
     pending_element<V> best;
     V walk(view);
     walker<V>::walk(walk, no_limit{}, [&](auto&& e) RILL_ALWAYS_INLINE {
@@ -57,7 +57,7 @@ std::optional<element_t<V>> extreme_of(V const& view, C& comp) {
 
 /// Checks the comparison before finding the extreme element.
 template <extreme Which, class V, class C>
-std::optional<element_t<V>> checked_extreme_of(V const& view, C const& given) {
+std::optional<owned_element_t<V>> checked_extreme_of(V const& view, C const& given) {
     using element = element_t<V>;
     if constexpr (std::is_same_v<remove_cvref_t<C>, less>) {
         static_assert(is_comparison_v<less const&, element>,
@@ -79,7 +79,8 @@ std::optional<element_t<V>> checked_extreme_of(V const& view, C const& given) {
 
 /// The smallest and the largest element, each chosen as extreme_of chooses it.
 template <class V, class C>
-std::optional<std::pair<element_t<V>, element_t<V>>> extremes_of(V const& view, C& comp) {
+std::optional<std::pair<owned_element_t<V>, owned_element_t<V>>> extremes_of(V const& view,
+                                                                             C& comp) {
     pending_element<V> smallest;
     pending_element<V> largest;
     V walk(view);
@@ -100,7 +101,7 @@ std::optional<std::pair<element_t<V>, element_t<V>>> extremes_of(V const& view, 
     });
     if (smallest.empty())
         return std::nullopt;
-    return std::pair<element_t<V>, element_t<V>>(smallest.get(), largest.get());
+    return std::pair<owned_element_t<V>, owned_element_t<V>>(smallest.get(), largest.get());
 }
 
 } // namespace detail
@@ -151,13 +152,13 @@ maximum_class<C> maximum(C&& comp) {
 
 /// The view's smallest element, or nothing for an empty view.
 template <class V, class C, std::enable_if_t<is_view_v<V>, bool> = true>
-std::optional<detail::element_t<V>> operator|(V const& view, minimum_class<C> const& h) {
+std::optional<detail::owned_element_t<V>> operator|(V const& view, minimum_class<C> const& h) {
     return detail::checked_extreme_of<detail::extreme::smallest>(view, h.comp);
 }
 
 /// The view's largest element, or nothing for an empty view.
 template <class V, class C, std::enable_if_t<is_view_v<V>, bool> = true>
-std::optional<detail::element_t<V>> operator|(V const& view, maximum_class<C> const& h) {
+std::optional<detail::owned_element_t<V>> operator|(V const& view, maximum_class<C> const& h) {
     return detail::checked_extreme_of<detail::extreme::largest>(view, h.comp);
 }
 
@@ -176,7 +177,7 @@ minmax_class<C> minmax(C&& comp) {
 
 /// The pair (smallest, largest) of the view's elements, or nothing for an empty view.
 template <class V, class C, std::enable_if_t<is_view_v<V>, bool> = true>
-std::optional<std::pair<detail::element_t<V>, detail::element_t<V>>>
+std::optional<std::pair<detail::owned_element_t<V>, detail::owned_element_t<V>>>
 operator|(V const& view, minmax_class<C> const& h) {
     using element = detail::element_t<V>;
     if constexpr (std::is_same_v<detail::remove_cvref_t<C>, detail::less>) {

@@ -134,8 +134,7 @@ struct walker<repeat_n_view<T>> : protocol_walker<repeat_n_view<T>> {
     template <class Limit, class Sink>
     RILL_ALWAYS_INLINE static void walk_on(view_type& view, Limit limit, Sink&& sink) {
         T const& value = view.value_;
-        for (std::uint64_t left = limit.ahead(view.count_ - 1 - view.index_) + 1; left != 0;
-             --left)
+        for (std::uint64_t left = limit.ahead(view.count_ - 1 - view.index_) + 1; left != 0; --left)
             if (!sink(value))
                 return;
     }

@@ -16,14 +16,14 @@
 
 namespace detail {
 
-/// Collects the elements of a view into a new std::vector, in view order.
+/// Collects the elements of a view into a new std::vector that owns them, in view order.
 template <class V>
-std::vector<element_t<V>> collect_elements(V const& view) {
-    std::vector<element_t<V>> elements;
+std::vector<owned_element_t<V>> collect_elements(V const& view) {
+    std::vector<owned_element_t<V>> elements;
     if constexpr (has_known_size_v<V>) {
         std::uint64_t const n = known_size(view);
         if (n <= elements.max_size())
-            elements.reserve(static_cast<typename std::vector<element_t<V>>::size_type>(n));
+            elements.reserve(static_cast<typename std::vector<owned_element_t<V>>::size_type>(n));
     }
     V walk(view);
     walker<V>::walk(walk, no_limit{}, [&](auto&& e) RILL_ALWAYS_INLINE {
@@ -56,8 +56,8 @@ sorted_class<C> sorted(C&& comp) {
 
 /// A std::vector of the view's elements in order, equal ones in view order.
 template <class V, class C, std::enable_if_t<is_view_v<V>, bool> = true>
-std::vector<detail::element_t<V>> operator|(V const& view, sorted_class<C> const& h) {
-    using element = detail::element_t<V>;
+std::vector<detail::owned_element_t<V>> operator|(V const& view, sorted_class<C> const& h) {
+    using element = detail::owned_element_t<V>;
     if constexpr (std::is_same_v<detail::remove_cvref_t<C>, detail::less>) {
         static_assert(detail::is_comparison_v<detail::less const&, element>,
                       "sorted needs elements that can be compared with <; pass a comparison, as "

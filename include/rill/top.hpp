@@ -62,9 +62,14 @@ public:
     }
 
     /// Whether e beats the lowest kept, once the heap is full; a later equal element never does.
+    /// An element the comparison cannot take as it is (a pair of references) is compared in the
+    /// form the heap keeps.
     template <class T>
     RILL_ALWAYS_INLINE bool beats(E const& lowest, T const& e) {
-        return static_cast<bool>(less_(lowest, e));
+        if constexpr (std::is_invocable_v<C&, E const&, T const&>)
+            return static_cast<bool>(less_(lowest, e));
+        else
+            return static_cast<bool>(less_(lowest, E(e)));
     }
 
     /// Adds e while the heap is not full; answers its root once it is, else nullptr.
@@ -109,8 +114,8 @@ private:
 
 /// The n best elements of the view, best first.
 template <class V, class C>
-std::vector<element_t<V>> top_of(V const& view, std::uint64_t n, C& less) {
-    using element = element_t<V>;
+std::vector<owned_element_t<V>> top_of(V const& view, std::uint64_t n, C& less) {
+    using element = owned_element_t<V>;
     if (n == 0)
         return {};
     std::uint64_t room = n;
@@ -133,8 +138,8 @@ std::vector<element_t<V>> top_of(V const& view, std::uint64_t n, C& less) {
 
 /// A std::vector of the view's n greatest elements, greatest first, equal ones in view order.
 template <class V, class C, std::enable_if_t<is_view_v<V>, bool> = true>
-std::vector<detail::element_t<V>> operator|(V const& view, top_class<C> const& h) {
-    using element = detail::element_t<V>;
+std::vector<detail::owned_element_t<V>> operator|(V const& view, top_class<C> const& h) {
+    using element = detail::owned_element_t<V>;
     if constexpr (std::is_same_v<detail::remove_cvref_t<C>, detail::less>) {
         static_assert(detail::is_comparison_v<detail::less const&, element>,
                       "top needs elements that can be compared with <; pass a comparison, as in "
