@@ -51,6 +51,13 @@ inline constexpr std::size_t line_block = std::size_t(256) << 10;
 /// How much a backward walk reads first: `last(10)` needs little of the end.
 inline constexpr std::size_t first_backward_block = std::size_t(16) << 10;
 
+/// A count of bytes within the buffer, from a difference of file offsets (which are 64 bits wide
+/// where std::size_t is not).
+template <class Offset>
+std::size_t to_size(Offset n) {
+    return static_cast<std::size_t>(n);
+}
+
 /// Stops with a file's error: std::system_error naming the path and the system's reason.
 [[noreturn]] inline void fail_on_file(int error, char const* doing, std::string const& path) {
 #if defined(__cpp_exceptions)
@@ -150,7 +157,7 @@ private:
 #endif
 };
 
-/// The last '\n' of the n bytes at p, or null.
+/// The last line feed of the n bytes at p, or null.
 inline char const* find_line_feed_back(char const* p, std::size_t n) {
 #if defined(__GLIBC__)
     return static_cast<char const*>(::memrchr(p, '\n', n));
@@ -302,7 +309,7 @@ private:
         if (line_ready_)
             return line_;
         char const* const line = buffer_.data() + (begin_ - base_);
-        auto const length = static_cast<std::size_t>(end_of_line_ - begin_);
+        auto const length = detail::to_size(end_of_line_ - begin_);
         return {line, detail::trimmed_length(line, length, line_feed_, end_)};
     }
 
@@ -329,7 +336,7 @@ private:
                 held_end == searched
                     ? nullptr
                     : static_cast<char const*>(
-                          std::memchr(from, '\n', static_cast<std::size_t>(held_end - searched)));
+                          std::memchr(from, '\n', detail::to_size(held_end - searched)));
             if (found != nullptr) {
                 stand(start, base_ + static_cast<std::uint64_t>(found - buffer_.data()), true);
                 return true;
@@ -356,7 +363,7 @@ private:
         for (;;) {
             if (base_ <= unsearched) {
                 char const* const found = detail::find_line_feed_back(
-                    buffer_.data(), static_cast<std::size_t>(unsearched - base_));
+                    buffer_.data(), detail::to_size(unsearched - base_));
                 if (found != nullptr) {
                     stand(base_ + static_cast<std::uint64_t>(found - buffer_.data()) + 1, end,
                           line_feed);
@@ -383,10 +390,10 @@ private:
 
     // Reads the block after the bytes held, keeping those from keep on; false at the file's end.
     bool read_on(std::uint64_t keep) {
-        auto const kept = static_cast<std::size_t>(base_ + held_ - keep);
+        auto const kept = detail::to_size(base_ + held_ - keep);
         std::size_t const room = kept + detail::line_block;
         buffer_.reserve(room > buffer_.capacity() ? room : buffer_.capacity(),
-                        static_cast<std::size_t>(keep - base_), kept, 0);
+                        detail::to_size(keep - base_), kept, 0);
         base_ = keep;
         held_ = kept;
         std::size_t const got =
@@ -400,10 +407,10 @@ private:
     bool read_back(std::uint64_t keep_end) {
         if (base_ == 0)
             return false;
-        auto const kept = static_cast<std::size_t>(keep_end - base_);
+        auto const kept = detail::to_size(keep_end - base_);
         // A long line is read back in blocks as long as what is kept of it, so copies stay linear.
         std::size_t const wanted = kept > backward_block_ ? kept : backward_block_;
-        std::size_t const block = base_ < wanted ? static_cast<std::size_t>(base_) : wanted;
+        std::size_t const block = base_ < wanted ? detail::to_size(base_) : wanted;
         std::size_t const room = block + kept;
         buffer_.reserve(room > buffer_.capacity() ? room : buffer_.capacity(), 0, kept, block);
         std::size_t const got = file_->read_at(buffer_.data(), block, base_ - block);
