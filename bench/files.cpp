@@ -442,25 +442,59 @@ std::uint64_t cut_find_first_of(std::string const& text) {
     }
 }
 
-/// The three searchers, over the lines of the first megabytes of the log.
-enum class searcher { string_view_find, rarest_byte, horspool, chosen };
+/// Boyer-Moore-Horspool, measured beside contains's own search (the rarest byte by memchr).
+class horspool {
+public:
+    explicit horspool(std::string_view needle) : needle_(needle) {
+        std::size_t const n = needle_.size();
+        for (std::size_t& shift : shift_)
+            shift = n == 0 ? 1 : n;
+        for (std::size_t i = 0; i + 1 < n; ++i)
+            shift_[static_cast<unsigned char>(needle_[i])] = n - 1 - i;
+    }
+    bool in(std::string_view text) const {
+        std::size_t const n = needle_.size();
+        if (n > text.size())
+            return false;
+        if (n == 0)
+            return true;
+        char const last = needle_[n - 1];
+        for (std::size_t at = 0; at + n <= text.size();) {
+            char const end = text[at + n - 1];
+            if (end == last && std::memcmp(text.data() + at, needle_.data(), n - 1) == 0)
+                return true;
+            at += shift_[static_cast<unsigned char>(end)];
+        }
+        return false;
+    }
 
-std::uint64_t search(std::vector<std::string> const& lines, detail::substring_searcher const& s,
-                     searcher how) {
+private:
+    std::string needle_;
+    std::size_t shift_[256];
+};
+
+/// The searchers, over the lines of the first megabytes of the log.
+enum class searcher { string_view_find, rarest_byte_contains, horspool };
+
+struct searchers {
+    detail::substring_searcher rarest;
+    horspool skips;
+    explicit searchers(std::string_view needle) : rarest(needle), skips(needle) {}
+};
+
+std::uint64_t search(std::vector<std::string> const& lines, searchers const& s, searcher how) {
     std::uint64_t n = 0;
+    std::string_view const needle = s.rarest.needle();
     for (std::string const& line : lines) {
         switch (how) {
         case searcher::string_view_find:
-            n += s.by_string_view_find(line);
+            n += std::string_view(line).find(needle) != std::string_view::npos;
             break;
-        case searcher::rarest_byte:
-            n += s.by_rarest_byte(line);
+        case searcher::rarest_byte_contains:
+            n += s.rarest.in(line);
             break;
         case searcher::horspool:
-            n += s.by_horspool(line);
-            break;
-        case searcher::chosen:
-            n += s.in(line);
+            n += s.skips.in(line);
             break;
         }
     }
@@ -484,9 +518,15 @@ std::string const& w6_text() {
     return text;
 }
 
-char const* const needles[] = {"GET ", "/api/items/", "\" 503 ",
-                               "Mozilla/5.0 (Windows NT 10.0)\" absent", "zq"};
-char const* const searcher_names[] = {"string_view_find", "rarest_byte", "horspool", "chosen"};
+char const* const needles[] = {
+    "GET ",
+    "/api/items/",
+    "\" 503 ",
+    " 404 ",
+    "Mozilla/5.0 (Windows NT 10.0)\" absent",
+    "zq",
+    "HTTP/1.1\" 200 1 \"-\" \"Mozilla/5.0 (X11; Linux x86_64)\", a needle of 80 bytes, absent"};
+char const* const searcher_names[] = {"string_view_find", "rarest_byte_contains", "horspool"};
 
 /// The first lines of the log, checked once: every searcher must find what
 /// std::string_view::find finds.
@@ -495,9 +535,9 @@ std::vector<std::string> const& sample_lines() {
         std::vector<std::string> l =
             read_lines(log_path) | take(smoke ? 1000 : 200000) | to<std::vector>();
         for (char const* needle : needles) {
-            detail::substring_searcher const s(needle);
+            searchers const s(needle);
             std::uint64_t const expected = search(l, s, searcher::string_view_find);
-            for (int how = 0; how != 4; ++how) {
+            for (int how = 0; how != 3; ++how) {
                 if (search(l, s, static_cast<searcher>(how)) != expected) {
                     std::cerr << "answer mismatch: searcher " << searcher_names[how] << " for '"
                               << needle << "'\n";
@@ -595,8 +635,8 @@ int main(int argc, char** argv) {
         }
     })->Unit(benchmark::kMicrosecond);
     for (char const* needle : needles) {
-        auto const s = std::make_shared<detail::substring_searcher const>(needle);
-        for (int how = 0; how != 4; ++how) {
+        auto const s = std::make_shared<searchers const>(needle);
+        for (int how = 0; how != 3; ++how) {
             std::string const name =
                 std::string("search/") + searcher_names[how] + "/\"" + needle + "\"";
             benchmark::RegisterBenchmark(name.c_str(), [s, how](benchmark::State& state) {

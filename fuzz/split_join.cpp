@@ -296,21 +296,14 @@ void check_contains_and_cut(std::string const& text, std::string const& separato
         fail(c, (what + " over C string pieces").c_str(), expected_up_to_zero,
              forwards(pointers | contains(needle)));
 
-    // Each searcher on the text itself, and on a long needle out of it, which only Horspool
-    // searches by default.
+    // The searcher on the text itself, with the needle and with a long one out of the text.
     std::string const long_needle = text.substr(text.size() / 3, 40);
     for (std::string const* n : {&needle, &long_needle}) {
         detail::substring_searcher const searcher(*n);
         std::string const found = text.find(*n) != std::string::npos ? "found" : "not found";
-        auto const result = [](bool b) { return std::string(b ? "found" : "not found"); };
-        std::string const named = "searching for \"" + shown(*n) + "\" ";
-        if (result(searcher.in(text)) != found)
-            fail(c, (named + "as contains does").c_str(), found, result(searcher.in(text)));
-        if (result(searcher.by_rarest_byte(text)) != found)
-            fail(c, (named + "by its rarest byte").c_str(), found,
-                 result(searcher.by_rarest_byte(text)));
-        if (result(searcher.by_horspool(text)) != found)
-            fail(c, (named + "by Horspool").c_str(), found, result(searcher.by_horspool(text)));
+        std::string const result = searcher.in(text) ? "found" : "not found";
+        if (result != found)
+            fail(c, ("searching for \"" + shown(*n) + "\" in the text").c_str(), found, result);
     }
 
     // cut makes split's pieces, in place, walked either way.

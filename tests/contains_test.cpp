@@ -18,15 +18,12 @@ using namespace std::string_literals;
 
 namespace {
 
-/// Every way the searcher searches, each of which must agree with std::string::find.
+/// The searcher, and contains through it, must agree with std::string::find.
 void expect_found_as_find_finds(std::string const& text, std::string const& needle) {
     bool const expected = text.find(needle) != std::string::npos;
     detail::substring_searcher const searcher(needle);
     SCOPED_TRACE(testing::Message() << '"' << needle << "\" in \"" << text << '"');
     EXPECT_EQ(searcher.in(text), expected);
-    EXPECT_EQ(searcher.by_string_view_find(text), expected);
-    EXPECT_EQ(searcher.by_rarest_byte(text), expected);
-    EXPECT_EQ(searcher.by_horspool(text), expected);
     EXPECT_EQ(std::vector<std::string>{text} | contains(needle) | count(), expected ? 1u : 0u);
 }
 

@@ -3,8 +3,10 @@
 //
 // The search looks with memchr for the needle's rarest byte (by the frequencies of ordinary text
 // and logs), at that byte's place in the needle, and compares the whole needle only where it is
-// found; needles of 32 bytes or more are searched by Boyer-Moore-Horspool, whose skips grow with
-// the needle. bench/files.cpp measures these against std::string_view::find.
+// found. Measured on the lines of a web-server log (bench/files.cpp), it is as fast as
+// std::string_view::find, which looks for the needle's first byte, and faster where that byte is
+// common; Boyer-Moore-Horspool, whose skips pay off on long texts, was two to ten times slower
+// on lines for every needle measured (4 to 80 bytes), so it is not used.
 #ifndef RILL_CONTAINS_HPP
 #define RILL_CONTAINS_HPP
 
@@ -30,7 +32,8 @@ inline unsigned char byte_commonness_rank(unsigned char c) {
     return static_cast<unsigned char>(at == std::string_view::npos ? 255 : at);
 }
 
-/// A needle ready to be searched for, three ways.
+/// A needle ready to be searched for: with memchr for its rarest byte, at that byte's place in
+/// the needle, comparing the whole needle only where that byte is found.
 class substring_searcher {
 public:
     explicit substring_searcher(std::string_view needle) : needle_(needle) {
@@ -42,26 +45,10 @@ public:
                 rare_at_ = i;
             }
         }
-        // Horspool's table: how far the window may move, given its last byte.
-        std::size_t const n = needle_.size();
-        for (std::size_t& shift : shift_)
-            shift = n == 0 ? 1 : n;
-        for (std::size_t i = 0; i + 1 < n; ++i)
-            shift_[static_cast<unsigned char>(needle_[i])] = n - 1 - i;
     }
 
-    /// Whether text holds the needle, searched the way that suits it.
+    /// Whether text holds the needle.
     bool in(std::string_view text) const {
-        if (needle_.size() >= horspool_from)
-            return by_horspool(text);
-        return by_rarest_byte(text);
-    }
-
-    bool by_string_view_find(std::string_view text) const {
-        return text.find(needle_) != std::string_view::npos;
-    }
-
-    bool by_rarest_byte(std::string_view text) const {
         std::size_t const n = needle_.size();
         if (n > text.size())
             return false;
@@ -83,29 +70,11 @@ public:
         return false;
     }
 
-    bool by_horspool(std::string_view text) const {
-        std::size_t const n = needle_.size();
-        if (n > text.size())
-            return false;
-        if (n == 0)
-            return true;
-        char const last = needle_[n - 1];
-        for (std::size_t at = 0; at + n <= text.size();) {
-            char const end = text[at + n - 1];
-            if (end == last && std::memcmp(text.data() + at, needle_.data(), n - 1) == 0)
-                return true;
-            at += shift_[static_cast<unsigned char>(end)];
-        }
-        return false;
-    }
-
-    /// From this length on, Horspool's skips beat memchr's speed.
-    static constexpr std::size_t horspool_from = 32;
+    std::string const& needle() const { return needle_; }
 
 private:
     std::string needle_;
     std::size_t rare_at_ = 0;
-    std::size_t shift_[256];
 };
 
 /// contains's predicate: whether an element holds the needle.

@@ -21,13 +21,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring> // std::memchr, std::memmove, std::memcpy
-#include <filesystem>
 #include <ios>
 #include <istream>
 #include <memory> // the walk's open file is shared by copies of a view made during the walk
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <type_traits>
 #include <utility>
 #if defined(__cpp_exceptions)
 #include <stdexcept> // a second walk of a stream
@@ -332,11 +332,10 @@ private:
         for (;;) {
             std::uint64_t const held_end = base_ + held_;
             char const* const from = buffer_.data() + (searched - base_);
-            auto const* const found =
-                held_end == searched
-                    ? nullptr
-                    : static_cast<char const*>(
-                          std::memchr(from, '\n', detail::to_size(held_end - searched)));
+            auto const* const found = held_end == searched
+                                          ? nullptr
+                                          : static_cast<char const*>(std::memchr(
+                                                from, '\n', detail::to_size(held_end - searched)));
             if (found != nullptr) {
                 stand(start, base_ + static_cast<std::uint64_t>(found - buffer_.data()), true);
                 return true;
@@ -646,10 +645,24 @@ inline file_lines_view read_lines(std::string_view path, line_end end = line_end
 inline file_lines_view read_lines(char const* path, line_end end = line_end::keep_cr) {
     return file_lines_view(std::string(path), end);
 }
-/// The lines of the file at path, as above.
-inline file_lines_view read_lines(std::filesystem::path const& path,
-                                  line_end end = line_end::keep_cr) {
-    return file_lines_view(path.string(), end);
+namespace detail {
+
+/// A std::filesystem::path, known by what it has, so that this header needs no <filesystem>
+/// (which brings <sstream> along): a preferred separator, a string type, and string().
+template <class P, class = void>
+inline constexpr bool is_filesystem_path_v = false;
+template <class P>
+inline constexpr bool
+    is_filesystem_path_v<P, std::void_t<decltype(P::preferred_separator), typename P::string_type,
+                                        decltype(std::string(std::declval<P const&>().string()))>> =
+        true;
+
+} // namespace detail
+
+/// The lines of the file at path, a std::filesystem::path, as above.
+template <class P, std::enable_if_t<detail::is_filesystem_path_v<P>, bool> = true>
+file_lines_view read_lines(P const& path, line_end end = line_end::keep_cr) {
+    return file_lines_view(std::string(path.string()), end);
 }
 
 /// The lines of in, read in blocks as the view is walked, once: a second walk of the view or of a
