@@ -172,8 +172,8 @@ struct walker<take_view<V, B>> : protocol_walker<take_view<V, B>> {
         return a.index == b.index;
     }
     template <class W = V, std::enable_if_t<has_known_size_v<W>, bool> = true>
-    static std::uint64_t size(view_type const& v) {
-        std::uint64_t const inner = walker<W>::size(v.view);
+    static exact_size size(view_type const& v) {
+        exact_size const inner = walker<W>::size(v.view);
         return inner < v.count ? inner : v.count;
     }
 };
