@@ -136,7 +136,7 @@ private:
         if constexpr (detail::has_known_size_v<V>) {
             detail::exact_size const size = detail::walker<V>::size(groups.view);
             if (size.fits())
-                return size - groups.index * groups.step;
+                return size.saturated() - groups.index * groups.step;
             return size - detail::exact_size::product(groups.index, groups.step);
         } else {
             return ~std::uint64_t(0);

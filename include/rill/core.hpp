@@ -462,13 +462,20 @@ public:
             overflow(message);
         return low_ - 1;
     }
+    // The operations that positions use test fits() first, so that where the optimiser knows
+    // it (a container's size) they are the arithmetic of one std::uint64_t.
+
     /// How many elements follow the one at index i.
     RILL_ALWAYS_INLINE constexpr exact_size after(std::uint64_t i) const noexcept {
+        if (high_ == 0)
+            return low_ - i - 1;
         return *this - exact_size(i) - exact_size(1);
     }
     /// The size without its first n elements, or 0 where it has no more than n.
     RILL_ALWAYS_INLINE constexpr exact_size without(std::uint64_t n) const noexcept {
-        return *this > exact_size(n) ? *this - exact_size(n) : exact_size();
+        if (high_ == 0)
+            return low_ > n ? low_ - n : 0;
+        return *this - exact_size(n);
     }
     /// This size divided by d, which must not be 0, and the remainder.
     constexpr exact_size divided(std::uint64_t d, std::uint64_t& remainder) const noexcept {

@@ -173,8 +173,9 @@ struct walker<take_view<V, B>> : protocol_walker<take_view<V, B>> {
     }
     template <class W = V, std::enable_if_t<has_known_size_v<W>, bool> = true>
     static exact_size size(view_type const& v) {
+        // No more than the count, which a std::uint64_t holds.
         exact_size const inner = walker<W>::size(v.view);
-        return inner < v.count ? inner : v.count;
+        return inner < v.count ? inner.saturated() : v.count;
     }
 };
 
