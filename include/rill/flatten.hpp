@@ -118,7 +118,8 @@ public:
     }
     bool last() {
         if constexpr (has_known_size_v<I>) {
-            index_ = walker<I>::size(*inner_) - 1;
+            index_ = walker<I>::size(*inner_).last_index(
+                "flatten: the last element's index does not fit in a std::uint64_t");
         } else {
             if (!first())
                 return false;
@@ -302,6 +303,13 @@ namespace detail {
 template <class V, bool B>
 inline constexpr bool stable_elements_v<flatten_view<V, B>> =
     flatten_parts<V>::in_place&& stable_elements_v<typename flatten_parts<V>::inner_view>;
+// An element viewed in place lives wherever the view below keeps it; a copied view of an element
+// (a view, a borrowed standard view) refers to what that view refers to.
+template <class V, bool B>
+inline constexpr bool borrowed_elements_v<flatten_view<V, B>> =
+    flatten_parts<V>::in_place
+        ? borrowed_elements_v<V>
+        : !flatten_parts<V>::held && borrowed_elements_v<typename flatten_parts<V>::inner_view>;
 
 /// A flatten view walks the view below, and each element's view within that walk: an element
 /// is viewed where the walk hands it over, so walks keep no copy of it.

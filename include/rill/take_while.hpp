@@ -114,7 +114,8 @@ public:
         std::uint64_t dropped;
         if (!dropFront(dropped))
             return false;
-        index = detail::known_size(view) - dropped - 1;
+        index = detail::known_size(view).without(dropped).last_index(
+            "skip_while: the last element's index does not fit in a std::uint64_t");
         return view.last();
     }
     template <bool B = backwards, std::enable_if_t<B, bool> = true>
@@ -178,6 +179,10 @@ template <class V, class F, bool B>
 inline constexpr bool stable_elements_v<take_while_view<V, F, B>> = stable_elements_v<V>;
 template <class V, class F, bool B>
 inline constexpr bool stable_elements_v<skip_while_view<V, F, B>> = stable_elements_v<V>;
+template <class V, class F, bool B>
+inline constexpr bool borrowed_elements_v<take_while_view<V, F, B>> = borrowed_elements_v<V>;
+template <class V, class F, bool B>
+inline constexpr bool borrowed_elements_v<skip_while_view<V, F, B>> = borrowed_elements_v<V>;
 
 /// A take_while view walks its inner view, testing each element before handing it on, and stops
 /// at the first one rejected.

@@ -1,5 +1,6 @@
 // Built with -fno-exceptions: the sources that throw on an error abort with a message instead,
 // and work as usual otherwise. The argument names the error to make; without one, nothing fails.
+#include <rill/count.hpp>
 #include <rill/lines.hpp>
 #include <rill/range.hpp>
 #include <rill/read_lines.hpp>
@@ -16,6 +17,8 @@ int main(int argc, char** argv) {
         lines(in);
     } else if (error == "zero_step") {
         range(1, 2, 0);
+    } else if (error == "count_overflow") {
+        (void)(range(0ull, ~0ull) | count());
     } else if (error == "missing_file") {
         read_lines("/nonexistent/rill-missing-file");
     } else if (error == "second_walk") {
