@@ -218,10 +218,19 @@ RILL_ALWAYS_INLINE inline decltype(auto) invoke(F&& f, A&& a) {
     }
 }
 
+/// Whether V reads its elements once, front to back, from something that cannot be read again
+/// (the lines of a stream): such a view never walks backwards.
+template <class V>
+inline constexpr bool reads_once_v = false;
+
 /// Stops the build where an adaptor would walk a forward-only view backwards.
 template <class V>
 constexpr void require_backward_walk() {
-    static_assert(has_backward_protocol_v<V>,
+    static_assert(!reads_once_v<V>,
+                  "the lines of a stream are read once, front to back, so reverse and last cannot "
+                  "walk them; keep them in memory with lines(stream), or read a file with "
+                  "read_lines(path), which walks backwards");
+    static_assert(has_backward_protocol_v<V> || reads_once_v<V>,
                   "reverse (and so last) needs a view that can walk backwards; skip, "
                   "take_while and transform views, forward-only sequences, and enumerate, zip, "
                   "chunk and stride over views of unknown length walk forwards only, so reverse "

@@ -3,9 +3,11 @@
 #include <rill/count.hpp>
 #include <rill/lines.hpp>
 #include <rill/range.hpp>
+#include <rill/read_lines.hpp>
 
 #include <cstdio>
 #include <istream>
+#include <sstream>
 #include <string>
 
 int main(int argc, char** argv) {
@@ -17,6 +19,13 @@ int main(int argc, char** argv) {
         range(1, 2, 0);
     } else if (error == "count_overflow") {
         (void)(range(0ull, ~0ull) | count());
+    } else if (error == "missing_file") {
+        read_lines("/nonexistent/rill-missing-file");
+    } else if (error == "second_walk") {
+        std::istringstream in("a\n");
+        auto const view = read_lines(in);
+        for_each(view, [](std::string const&) {});
+        for_each(view, [](std::string const&) {});
     } else {
         std::size_t count = 0;
         for_each(range(10u, 1u, -3), [&count](unsigned) { ++count; });
