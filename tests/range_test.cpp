@@ -358,9 +358,10 @@ TEST(SteppedRange, SkipAndLastJumpOverIt) {
 
 TEST(SteppedRange, KnowsItsSizeAndPositionWithoutWalking) {
     using everything = walk_of<stepped_range_view<unsigned long long>>;
-    EXPECT_EQ(everything::size(range(0ull, ~0ull, 1)), ~std::uint64_t(0)) << "2^64, saturated";
+    detail::exact_size const two_to_the_64(1, 0);
+    EXPECT_EQ(everything::size(range(0ull, ~0ull, 1)), two_to_the_64) << "exact, beyond 2^64 - 1";
     EXPECT_EQ(everything::size(range(0ull, ~0ull, 2)), std::uint64_t(1) << 63);
-    EXPECT_EQ(everything::size(range(~0ull, 0ull, -1)), ~std::uint64_t(0));
+    EXPECT_EQ(everything::size(range(~0ull, 0ull, -1)), two_to_the_64);
     EXPECT_EQ(everything::size(range(~0ull, 1ull, -1)), ~std::uint64_t(0));
     EXPECT_EQ(everything::size(range(1ull, 0ull, 1)), 0u);
 
@@ -429,12 +430,11 @@ TYPED_TEST(RangeLimits, FromAStartRunsToTheLargestValueOfItsType) {
     struct row {
         T start;
         std::vector<T> expected_last_three; // walked backwards
-        std::uint64_t expected_count;       // saturated
+        std::uint64_t expected_count;       // 0: more than a std::uint64_t holds
     };
-    std::uint64_t const from_min =
-        std::numeric_limits<T>::digits + std::is_signed_v<T> == 64
-            ? std::numeric_limits<std::uint64_t>::max()
-            : std::uint64_t(1) << (std::numeric_limits<T>::digits + std::is_signed_v<T>);
+    // From the smallest value there are 2^bits of them, which count() refuses for 64 bits.
+    int const bits = std::numeric_limits<T>::digits + std::is_signed_v<T>;
+    std::uint64_t const from_min = bits == 64 ? 0 : std::uint64_t(1) << (bits % 64);
     std::vector<row> const table{
         {T(max - 2), {max, T(max - 1), T(max - 2)}, 3},
         {max, {max}, 1},
@@ -445,7 +445,10 @@ TYPED_TEST(RangeLimits, FromAStartRunsToTheLargestValueOfItsType) {
         auto const view = range(r.start);
         EXPECT_EQ(test::forward(view | take(3)).front(), r.start);
         EXPECT_EQ(test::forward(view | reverse | take(3)), r.expected_last_three);
-        EXPECT_EQ(view | count(), r.expected_count) << "known without walking";
+        if (r.expected_count != 0)
+            EXPECT_EQ(view | count(), r.expected_count) << "known without walking";
+        else
+            EXPECT_THROW((void)(view | count()), std::overflow_error);
         EXPECT_EQ(view | last(1) | front(), max);
     }
     auto const near_end = range(T(max - 1));

@@ -21,7 +21,7 @@ template <class V>
 std::vector<owned_element_t<V>> collect_elements(V const& view) {
     std::vector<owned_element_t<V>> elements;
     if constexpr (has_known_size_v<V>) {
-        std::uint64_t const n = known_size(view);
+        std::uint64_t const n = known_size(view).saturated();
         if (n <= elements.max_size())
             elements.reserve(static_cast<typename std::vector<owned_element_t<V>>::size_type>(n));
     }

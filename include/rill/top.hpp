@@ -120,7 +120,7 @@ std::vector<owned_element_t<V>> top_of(V const& view, std::uint64_t n, C& less) 
         return {};
     std::uint64_t room = n;
     if constexpr (has_known_size_v<V>)
-        room = known_size(view) < n ? known_size(view) : n;
+        room = known_size(view).saturated() < n ? known_size(view).saturated() : n;
     best_of<element, C> best(n, room, less);
     element const* lowest = nullptr; // the heap's root, once it is full
     V walk(view);
