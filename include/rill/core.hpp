@@ -729,6 +729,8 @@ struct failed_stage {
     // Only ever used in a build that has failed already, so never defined.
     template <class T>
     operator T() const;
+    /// As the optional that a failed sink would have returned is read.
+    failed_stage operator*() const { return {}; }
 
     template <class R>
     friend failed_stage operator|(failed_stage const&, R const&) {
