@@ -35,8 +35,11 @@ struct probe_missed {};
 probe_missed adl_probe(...);
 
 // The names of rill's free functions outside the public API: every function declared at
-// namespace scope in namespace detail (listed from a dump of rill.hpp's declarations), and the
-// public operations that take a callable, which step aside for a view, an iterator or a holder.
+// namespace scope in namespace detail and the namespaces inside it, as clang++ lists them with
+//   clang++ -std=c++17 -Iinclude -fsyntax-only -Xclang -ast-dump -Xclang -ast-dump-filter=detail::
+//       -x c++ include/rill.hpp | grep -A1 '^Dumping detail::' | grep -B1 -E '^Function(Template)?Decl'
+// and the public operations that take a callable, which step aside for a view, an iterator, a
+// holder or an element of rill's.
 #define RILL_ADL_NAMES(X)                                                                          \
     X(add_to)                                                                                      \
     X(append)                                                                                      \

@@ -729,7 +729,7 @@ struct failed_stage {
     // Only ever used in a build that has failed already, so never defined.
     template <class T>
     operator T() const;
-    /// As the optional that a failed sink would have returned is read.
+    // Read as the optional that front, find or minimum would have returned.
     failed_stage operator*() const { return {}; }
 
     template <class R>
@@ -773,8 +773,9 @@ template <class F>
 inline constexpr bool is_uncalled_operation_v = is_holder_v<function_result_t<F>>;
 
 /// Stops the build where the factory of holder H is named on the right of | without its call.
-/// Each header specializes it for its holders, with a sentence that shows the call (D is void,
-/// there to keep the sentence from firing before the misuse); this is the sentence for the others.
+/// Each header specializes it for its holders, with a sentence that shows the call; this is the
+/// sentence for the others. D is always void: a sentence that depends on it fires only where a
+/// misuse instantiates it.
 template <class H, class D = void>
 struct require_call {
     static_assert(always_false<H, D>,
