@@ -36,8 +36,9 @@ probe_missed adl_probe(...);
 
 // The names of rill's free functions outside the public API: every function declared at
 // namespace scope in namespace detail and the namespaces inside it, as clang++ lists them with
-//   clang++ -std=c++17 -Iinclude -fsyntax-only -Xclang -ast-dump -Xclang -ast-dump-filter=detail::
-//       -x c++ include/rill.hpp | grep -A1 '^Dumping detail::' | grep -B1 -E '^Function(Template)?Decl'
+//   clang++ -std=c++17 -Iinclude -fsyntax-only -Xclang -ast-dump
+//       -Xclang -ast-dump-filter=detail:: -x c++ include/rill.hpp
+//       | grep -A1 '^Dumping detail::' | grep -B1 -E '^Function(Template)?Decl'
 // and the public operations that take a callable, which step aside for a view, an iterator, a
 // holder or an element of rill's.
 #define RILL_ADL_NAMES(X)                                                                          \
