@@ -39,8 +39,8 @@ probe_missed adl_probe(...);
 //   clang++ -std=c++17 -Iinclude -fsyntax-only -Xclang -ast-dump
 //       -Xclang -ast-dump-filter=detail:: -x c++ include/rill.hpp
 //       | grep -A1 '^Dumping detail::' | grep -B1 -E '^Function(Template)?Decl'
-// and the public operations that take a callable, which step aside for a view, an iterator, a
-// holder or an element of rill's.
+// and the public operations that take a callable or bounds (range), which step aside for a view,
+// an iterator, a holder or an element of rill's.
 #define RILL_ADL_NAMES(X)                                                                          \
     X(add_to)                                                                                      \
     X(append)                                                                                      \
@@ -89,6 +89,7 @@ probe_missed adl_probe(...);
     X(maximum)                                                                                     \
     X(minimum)                                                                                     \
     X(none_of)                                                                                     \
+    X(range)                                                                                       \
     X(skip_while)                                                                                  \
     X(take_while)                                                                                  \
     X(transform)

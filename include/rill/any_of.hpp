@@ -29,20 +29,20 @@ struct quantifier_class : detail::holder {
 };
 
 /// Whether p accepts at least one element of a view: `v | any_of(p)`; false for an empty view.
-template <class F, std::enable_if_t<!detail::is_rill_object_v<F>, bool> = true>
-quantifier_class<F, detail::quantifier::any> any_of(F&& p) {
+template <class F>
+detail::unless_rill_object_t<F, quantifier_class<F, detail::quantifier::any>> any_of(F&& p) {
     return quantifier_class<F, detail::quantifier::any>(std::forward<F>(p));
 }
 
 /// Whether p accepts every element of a view: `v | all_of(p)`; true for an empty view.
-template <class F, std::enable_if_t<!detail::is_rill_object_v<F>, bool> = true>
-quantifier_class<F, detail::quantifier::all> all_of(F&& p) {
+template <class F>
+detail::unless_rill_object_t<F, quantifier_class<F, detail::quantifier::all>> all_of(F&& p) {
     return quantifier_class<F, detail::quantifier::all>(std::forward<F>(p));
 }
 
 /// Whether p accepts no element of a view: `v | none_of(p)`; true for an empty view.
-template <class F, std::enable_if_t<!detail::is_rill_object_v<F>, bool> = true>
-quantifier_class<F, detail::quantifier::none> none_of(F&& p) {
+template <class F>
+detail::unless_rill_object_t<F, quantifier_class<F, detail::quantifier::none>> none_of(F&& p) {
     return quantifier_class<F, detail::quantifier::none>(std::forward<F>(p));
 }
 

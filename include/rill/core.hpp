@@ -714,6 +714,10 @@ inline constexpr bool is_rill_object_v =
     is_view_v<T> || is_holder_v<T> || is_view_iterator_v<remove_cvref_t<T>> ||
     is_rill_element_v<remove_cvref_t<T>>;
 
+/// R, where T is none of rill's objects: the result type of the operations that step aside.
+template <class T, class R>
+using unless_rill_object_t = std::enable_if_t<!is_rill_object_v<T>, R>;
+
 // --- a stage that failed, and an operation named without its call ------------------------------
 
 namespace types {

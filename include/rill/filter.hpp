@@ -55,8 +55,8 @@ struct filter_class : detail::holder {
 };
 
 /// Removes the elements of a view that f accepts: `v | filter(f)`.
-template <class F, std::enable_if_t<!detail::is_rill_object_v<F>, bool> = true>
-filter_class<F> filter(F&& f) {
+template <class F>
+detail::unless_rill_object_t<F, filter_class<F>> filter(F&& f) {
     return filter_class<F>(std::forward<F>(f));
 }
 

@@ -18,8 +18,8 @@ struct find_class : detail::holder {
 };
 
 /// Finds the first element of a view that p accepts: `v | find(p)`.
-template <class F, std::enable_if_t<!detail::is_rill_object_v<F>, bool> = true>
-find_class<F> find(F&& p) {
+template <class F>
+detail::unless_rill_object_t<F, find_class<F>> find(F&& p) {
     return find_class<F>(std::forward<F>(p));
 }
 

@@ -57,8 +57,8 @@ struct fold_class : detail::holder {
 };
 
 /// Folds a view from the left, starting from init: `v | fold(0, [](int acc, int e) {...})`.
-template <class T, class F, std::enable_if_t<!detail::is_rill_object_v<F>, bool> = true>
-fold_class<std::decay_t<T>, F> fold(T&& init, F&& f) {
+template <class T, class F>
+detail::unless_rill_object_t<F, fold_class<std::decay_t<T>, F>> fold(T&& init, F&& f) {
     return fold_class<std::decay_t<T>, F>(std::forward<T>(init), std::forward<F>(f));
 }
 

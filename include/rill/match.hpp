@@ -31,8 +31,8 @@ struct match_class : detail::holder {
 };
 
 /// Keeps the elements of a view that f accepts: `v | match(f)`.
-template <class F, std::enable_if_t<!detail::is_rill_object_v<F>, bool> = true>
-match_class<F> match(F&& f) {
+template <class F>
+detail::unless_rill_object_t<F, match_class<F>> match(F&& f) {
     return match_class<F>(std::forward<F>(f));
 }
 

@@ -104,8 +104,8 @@ inline minimum_class<detail::less> minimum() {
 }
 
 /// The smallest element by comp, where comp(a, b) answers whether a is less than b.
-template <class C, std::enable_if_t<!detail::is_rill_object_v<C>, bool> = true>
-minimum_class<C> minimum(C&& comp) {
+template <class C>
+detail::unless_rill_object_t<C, minimum_class<C>> minimum(C&& comp) {
     return minimum_class<C>(std::forward<C>(comp));
 }
 
@@ -115,8 +115,8 @@ inline maximum_class<detail::less> maximum() {
 }
 
 /// The largest element by comp, where comp(a, b) answers whether a is less than b.
-template <class C, std::enable_if_t<!detail::is_rill_object_v<C>, bool> = true>
-maximum_class<C> maximum(C&& comp) {
+template <class C>
+detail::unless_rill_object_t<C, maximum_class<C>> maximum(C&& comp) {
     return maximum_class<C>(std::forward<C>(comp));
 }
 

@@ -31,8 +31,8 @@ struct take_while_class : detail::holder {
 };
 
 /// Keeps the elements of a view up to the first one f rejects: `v | take_while(f)`.
-template <class F, std::enable_if_t<!detail::is_rill_object_v<F>, bool> = true>
-take_while_class<F> take_while(F&& f) {
+template <class F>
+detail::unless_rill_object_t<F, take_while_class<F>> take_while(F&& f) {
     return take_while_class<F>(std::forward<F>(f));
 }
 
@@ -44,8 +44,8 @@ struct skip_while_class : detail::holder {
 };
 
 /// Drops the elements of a view before the first one f rejects: `v | skip_while(f)`.
-template <class F, std::enable_if_t<!detail::is_rill_object_v<F>, bool> = true>
-skip_while_class<F> skip_while(F&& f) {
+template <class F>
+detail::unless_rill_object_t<F, skip_while_class<F>> skip_while(F&& f) {
     return skip_while_class<F>(std::forward<F>(f));
 }
 

@@ -23,14 +23,14 @@ struct transform_class : detail::holder {
 };
 
 /// Applies f to each element of a view: `v | transform(f)`.
-template <class F, std::enable_if_t<!detail::is_rill_object_v<F>, bool> = true>
-transform_class<F> transform(F&& f) {
+template <class F>
+detail::unless_rill_object_t<F, transform_class<F>> transform(F&& f) {
     return transform_class<F>(std::forward<F>(f));
 }
 
 /// The same adaptor as transform, for pipelines that read better as conversions.
-template <class F, std::enable_if_t<!detail::is_rill_object_v<F>, bool> = true>
-transform_class<F> convert(F&& f) {
+template <class F>
+detail::unless_rill_object_t<F, transform_class<F>> convert(F&& f) {
     return transform_class<F>(std::forward<F>(f));
 }
 
