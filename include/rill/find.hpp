@@ -40,7 +40,7 @@ auto operator|(V const& view, find_class<F> const& h) {
     static_assert(detail::is_predicate_v<std::remove_const_t<F>&, element>,
                   "find needs a predicate that takes the view's elements and returns something "
                   "usable as bool; adapt its parameter or its result");
-    std::optional<detail::element_t<V>> found;
+    std::optional<detail::owned_element_t<V>> found;
     if constexpr (detail::is_predicate_v<std::remove_const_t<F>&, element>) {
         detail::box<F> p(h.func);
         V walk(view);

@@ -42,7 +42,7 @@ enum class extreme { smallest, largest };
 /// The element for which no other is better: with less, `comp(e, best)` for the smallest,
 /// `comp(best, e)` for the largest; the first one found wins a tie.
 template <extreme Which, class V, class C>
-std::optional<element_t<V>> extreme_of(V const& view, C& comp) {
+std::optional<owned_element_t<V>> extreme_of(V const& view, C& comp) {
     pending_element<V> best;
     V walk(view);
     walker<V>::walk(walk, no_limit{}, [&](auto&& e) RILL_ALWAYS_INLINE {
@@ -77,7 +77,7 @@ auto checked_extreme_of(V const& view, C const& given) {
         box<C> comp(given);
         return extreme_of<Which>(view, comp.get());
     } else {
-        return std::optional<element>();
+        return std::optional<owned_element_t<V>>();
     }
 }
 

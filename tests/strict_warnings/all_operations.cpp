@@ -7,8 +7,10 @@
 #include <forward_list>
 #include <iostream>
 #include <list>
+#include <map>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -115,6 +117,14 @@ void finish(V const& view, P const& p, F const& f, std::size_t& total) {
     sample(view | skip_while(p), total);
     sample(view | concat(view), total);
     sample(view | transform(f) | enumerate() | take(2), total);
+    // What leaves the expression holds values where the view owns its elements; maps always do.
+    auto const owned = container_copy_view(view | to<std::vector<element>>());
+    total += (owned | enumerate() | to<std::vector>()).size();
+    tally((owned | zip(view) | front()).has_value());
+    total += (view | zip(view) | to<std::map>()).size();
+    auto position = view.begin();
+    position = view.end();
+    tally(position == view.end());
     if constexpr (detail::walks_backward_v<V>) {
         sample(view | enumerate() | reverse, total);
         sample(view | stride(2) | reverse, total);
@@ -199,6 +209,7 @@ int main() {
         container_view(text), [](char c) { return c != 'e'; }, [](char c) { return c; }, total);
     sample(text | split(",;"), total);
     sample(text | split(",;") | flatten() | reverse, total);
+    sample(text | split(",;") | concat(std::vector<std::string_view>{"x"}), total);
     std::istringstream in("one\r\ntwo\n");
     consume(lines(in, line_end::trim_cr), total);
 
