@@ -32,13 +32,13 @@ class resume_view : public iterable<resume_view<V>> {
 
     V start;
     V view;
-    std::uint64_t left; // elements from start on, where V knows its size
+    exact_size left; // elements from start on, where V knows its size
 
 public:
     using element_type = element_t<V>;
 
     /// The elements of v from the one it is on, of which there are n.
-    resume_view(V const& at, std::uint64_t n) : start(at), view(at), left(n) {}
+    resume_view(V const& at, exact_size n) : start(at), view(at), left(n) {}
 
     RILL_ALWAYS_INLINE bool first() {
         view = start;
@@ -88,7 +88,7 @@ struct walker<resume_view<V>> : protocol_walker<resume_view<V>> {
         return walker<W>::same_position(a.view, b.view);
     }
     template <class W = V, std::enable_if_t<has_known_size_v<W>, bool> = true>
-    static std::uint64_t size(view_type const& v) {
+    static exact_size size(view_type const& v) {
         return v.left;
     }
 };
@@ -147,11 +147,16 @@ public:
 
 private:
     // The inner elements from the current group's first one on, where V knows how many it has.
-    std::uint64_t left() const {
-        if constexpr (detail::has_known_size_v<V>)
-            return detail::walker<V>::size(groups.view) - groups.index * groups.step;
-        else
+    // The group's first element lies at index * step, which fits where the size does.
+    detail::exact_size left() const {
+        if constexpr (detail::has_known_size_v<V>) {
+            detail::exact_size const size = detail::walker<V>::size(groups.view);
+            if (size.fits())
+                return size.saturated() - groups.index * groups.step;
+            return size - detail::exact_size::product(groups.index, groups.step);
+        } else {
             return ~std::uint64_t(0);
+        }
     }
 };
 
@@ -167,7 +172,7 @@ struct walker<chunk_view<V, B>> : protocol_walker<chunk_view<V, B>> {
         return a.groups.index == b.groups.index;
     }
     template <class W = V, std::enable_if_t<has_known_size_v<W>, bool> = true>
-    static std::uint64_t size(view_type const& v) {
+    static exact_size size(view_type const& v) {
         return v.groups.size();
     }
 };

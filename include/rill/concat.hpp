@@ -308,8 +308,8 @@ struct walker<concat_view<A, B, W>> : protocol_walker<concat_view<A, B, W>> {
     }
     template <class X = A,
               std::enable_if_t<has_known_size_v<X> && has_known_size_v<B>, bool> = true>
-    static std::uint64_t size(view_type const& v) {
-        return saturated_sum(walker<X>::size(v.front), walker<B>::size(v.back));
+    static exact_size size(view_type const& v) {
+        return walker<X>::size(v.front) + walker<B>::size(v.back);
     }
 };
 

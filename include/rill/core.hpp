@@ -23,6 +23,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#if defined(__cpp_exceptions)
+#include <stdexcept> // a count or a position beyond std::uint64_t
+#else
+#include <cstdio>  // a count or a position beyond std::uint64_t: the message
+#include <cstdlib> // a count or a position beyond std::uint64_t: std::abort
+#endif
 #include <iterator> // iterator categories, std::begin and std::end of sequences
 #include <memory>   // std::addressof
 #include <new>      // detail::box re-creates closures that cannot be assigned
@@ -423,6 +429,132 @@ RILL_ALWAYS_INLINE inline count_limit tighter(count_limit l, std::uint64_t n) {
     return {l.left < n ? l.left : n};
 }
 
+/// How many elements a view has, exactly: high * 2^64 + low. A range over every std::uint64_t
+/// has 2^64 elements, one more than a std::uint64_t holds, and a concat of two of them 2^65; a
+/// view's type has far too few parts to reach 2^128. Positions stay std::uint64_t: where one that
+/// a size gives does not fit, the operation throws std::overflow_error rather than answer
+/// another one (it aborts with the message in builds without exceptions).
+class exact_size {
+public:
+    constexpr exact_size(std::uint64_t n = 0) noexcept : high_(0), low_(n) {}
+    constexpr exact_size(std::uint64_t high, std::uint64_t low) noexcept : high_(high), low_(low) {}
+    /// n + 1, for the n elements after the first (the distance between two bounds).
+    static constexpr exact_size one_more_than(std::uint64_t n) noexcept {
+        return {n == ~std::uint64_t(0) ? 1u : 0u, n + 1};
+    }
+    /// a * b, for the elements of a steps of b.
+    static constexpr exact_size product(std::uint64_t a, std::uint64_t b) noexcept {
+        std::uint64_t const mask = 0xffffffffu;
+        std::uint64_t const low_low = (a & mask) * (b & mask);
+        std::uint64_t const high_low = (a >> 32) * (b & mask);
+        std::uint64_t const low_high = (a & mask) * (b >> 32);
+        std::uint64_t const middle = (low_low >> 32) + (high_low & mask) + (low_high & mask);
+        return {(a >> 32) * (b >> 32) + (high_low >> 32) + (low_high >> 32) + (middle >> 32),
+                (middle << 32) | (low_low & mask)};
+    }
+
+    RILL_ALWAYS_INLINE constexpr bool empty() const noexcept { return (high_ | low_) == 0; }
+    /// Whether a std::uint64_t holds it.
+    RILL_ALWAYS_INLINE constexpr bool fits() const noexcept { return high_ == 0; }
+    /// The size where a std::uint64_t holds it, the largest std::uint64_t otherwise: for bounds
+    /// that no walk reaches.
+    RILL_ALWAYS_INLINE constexpr std::uint64_t saturated() const noexcept {
+        return high_ == 0 ? low_ : ~std::uint64_t(0);
+    }
+    /// The size as a count, which must fit: std::overflow_error with the message otherwise.
+    std::uint64_t count(char const* message) const {
+        if (high_ != 0)
+            overflow(message);
+        return low_;
+    }
+    /// The index of the last element, which must fit: std::overflow_error with the message
+    /// otherwise. One below zero, wrapped round, for no elements.
+    RILL_ALWAYS_INLINE std::uint64_t last_index(char const* message) const {
+        if (high_ != 0 && (high_ != 1 || low_ != 0))
+            overflow(message);
+        return low_ - 1;
+    }
+    // The operations that positions use test fits() first, so that where the optimiser knows
+    // it (a container's size) they are the arithmetic of one std::uint64_t.
+
+    /// How many elements follow the one at index i.
+    RILL_ALWAYS_INLINE constexpr exact_size after(std::uint64_t i) const noexcept {
+        if (high_ == 0)
+            return low_ - i - 1;
+        return *this - exact_size(i) - exact_size(1);
+    }
+    /// The size without its first n elements, or 0 where it has no more than n.
+    RILL_ALWAYS_INLINE constexpr exact_size without(std::uint64_t n) const noexcept {
+        if (high_ == 0)
+            return low_ > n ? low_ - n : 0;
+        return *this - exact_size(n);
+    }
+    /// This size divided by d, which must not be 0, and the remainder.
+    constexpr exact_size divided(std::uint64_t d, std::uint64_t& remainder) const noexcept {
+        if (high_ == 0) {
+            remainder = low_ % d;
+            return low_ / d;
+        }
+        // Long division of the low half, one bit at a time, after the high half's remainder
+        // (below d); a bit shifted out of the partial remainder makes it exceed d.
+        std::uint64_t r = high_ % d;
+        std::uint64_t quotient = 0;
+        for (int bit = 63; bit >= 0; --bit) {
+            bool const carry = (r >> 63) != 0;
+            r = (r << 1) | ((low_ >> bit) & 1u);
+            quotient <<= 1;
+            if (carry || r >= d) {
+                r -= d;
+                quotient |= 1u;
+            }
+        }
+        remainder = r;
+        return {high_ / d, quotient};
+    }
+
+    friend constexpr exact_size operator+(exact_size a, exact_size b) noexcept {
+        std::uint64_t const low = a.low_ + b.low_;
+        return {a.high_ + b.high_ + (low < a.low_ ? 1u : 0u), low};
+    }
+    /// a - b, where b is no larger than a.
+    friend constexpr exact_size operator-(exact_size a, exact_size b) noexcept {
+        return {a.high_ - b.high_ - (a.low_ < b.low_ ? 1u : 0u), a.low_ - b.low_};
+    }
+    friend constexpr bool operator==(exact_size a, exact_size b) noexcept {
+        return a.high_ == b.high_ && a.low_ == b.low_;
+    }
+    friend constexpr bool operator!=(exact_size a, exact_size b) noexcept { return !(a == b); }
+    friend constexpr bool operator<(exact_size a, exact_size b) noexcept {
+        return a.high_ < b.high_ || (a.high_ == b.high_ && a.low_ < b.low_);
+    }
+    friend constexpr bool operator>(exact_size a, exact_size b) noexcept { return b < a; }
+    friend constexpr bool operator<=(exact_size a, exact_size b) noexcept { return !(b < a); }
+    friend constexpr bool operator>=(exact_size a, exact_size b) noexcept { return !(a < b); }
+    /// Writes the size in decimal where it fits, as "high * 2^64 + low" otherwise.
+    template <class Stream>
+    friend Stream& operator<<(Stream& out, exact_size s) {
+        if (s.high_ != 0)
+            out << s.high_ << " * 2^64 + ";
+        out << s.low_;
+        return out;
+    }
+
+    /// Reports a count or a position that does not fit in a std::uint64_t.
+    [[noreturn]] static void overflow(char const* message) {
+#if defined(__cpp_exceptions)
+        throw std::overflow_error(message);
+#else
+        std::fputs(message, stderr);
+        std::fputc('\n', stderr);
+        std::abort();
+#endif
+    }
+
+private:
+    std::uint64_t high_;
+    std::uint64_t low_;
+};
+
 /// The internal walk that the drivers use: it hands elements to a sink (which answers whether
 /// to go on) instead of answering protocol calls one by one. This general form walks through
 /// the protocol; the specializations of walker make exactly the calls of the protocol walk that
@@ -432,8 +564,8 @@ RILL_ALWAYS_INLINE inline count_limit tighter(count_limit l, std::uint64_t n) {
 /// Besides walks and jumps, a view's walker may offer what iterators and sinks ask of it:
 ///   static bool same_position(V const& a, V const& b);  two copies of one view, both on an
 ///       element: whether they are on the same one (what makes its iterators forward ones)
-///   static std::uint64_t size(V const& v);  how many elements a walk yields, known without
-///       walking (saturated at the largest std::uint64_t)
+///   static exact_size size(V const& v);  how many elements a walk yields, known without
+///       walking, exactly, also where that is 2^64 or more
 template <class V, class = void>
 struct walker;
 
@@ -504,14 +636,9 @@ inline constexpr bool
 
 /// How many elements a walk of the view yields, known without walking.
 template <class V>
-std::uint64_t known_size(V const& view) {
+exact_size known_size(V const& view) {
     static_assert(has_known_size_v<V>, "known_size needs a view that knows its length");
     return walker<V>::size(view);
-}
-
-/// a + b, or the largest std::uint64_t where that does not fit.
-inline std::uint64_t saturated_sum(std::uint64_t a, std::uint64_t b) {
-    return a + b < a ? ~std::uint64_t(0) : a + b;
 }
 
 /// Whether the references a view's walk hands on stay valid after the walk steps on and after

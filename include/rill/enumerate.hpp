@@ -103,7 +103,8 @@ public:
               std::enable_if_t<detail::has_known_size_v<W> && detail::walks_backward_v<W>,
                                bool> = true>
     bool last() {
-        index = static_cast<std::size_t>(detail::walker<W>::size(view) - 1);
+        index = static_cast<std::size_t>(detail::walker<W>::size(view).last_index(
+            "enumerate: the last element's index does not fit in a std::uint64_t"));
         return view.last();
     }
     template <class W = V,
@@ -165,7 +166,7 @@ struct walker<enumerate_view<V, B>> : protocol_walker<enumerate_view<V, B>> {
     }
     static bool same_position(view_type const& a, view_type const& b) { return a.index == b.index; }
     template <class W = V, std::enable_if_t<has_known_size_v<W>, bool> = true>
-    static std::uint64_t size(view_type const& v) {
+    static exact_size size(view_type const& v) {
         return walker<W>::size(v.view);
     }
 };

@@ -126,7 +126,8 @@ public:
     }
     bool last() {
         if constexpr (has_known_size_v<I>) {
-            index_ = walker<I>::size(*inner_) - 1;
+            index_ = walker<I>::size(*inner_).last_index(
+                "flatten: the last element's index does not fit in a std::uint64_t");
         } else {
             if (!first())
                 return false;

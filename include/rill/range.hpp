@@ -144,10 +144,10 @@ struct walker<range_view<T>> : protocol_walker<range_view<T>> {
     static bool same_position(view_type const& a, view_type const& b) {
         return a.value_ == b.value_;
     }
-    static std::uint64_t size(view_type const& view) {
+    static exact_size size(view_type const& view) {
         if (view.end_ < view.start_)
             return 0;
-        return saturated_sum(distance(view.start_, view.end_), 1);
+        return exact_size::one_more_than(distance(view.start_, view.end_));
     }
 };
 
@@ -316,12 +316,11 @@ struct walker<stepped_range_view<T>> : protocol_walker<stepped_range_view<T>> {
     static bool same_position(view_type const& a, view_type const& b) {
         return a.value_ == b.value_;
     }
-    /// The number of elements, saturated at UINT64_MAX.
-    static std::uint64_t size(view_type const& view) {
+    /// The number of elements: 2^64 for a step of 1 over every value of a 64-bit type.
+    static exact_size size(view_type const& view) {
         if (view.empty_)
             return 0;
-        std::uint64_t const steps = view.steps(view.start_, view.end_);
-        return steps == ~std::uint64_t(0) ? steps : steps + 1;
+        return exact_size::one_more_than(view.steps(view.start_, view.end_));
     }
 };
 

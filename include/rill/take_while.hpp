@@ -128,7 +128,8 @@ public:
         std::uint64_t dropped;
         if (!dropFront(dropped))
             return false;
-        index = detail::known_size(view) - dropped - 1;
+        index = detail::known_size(view).without(dropped).last_index(
+            "skip_while: the last element's index does not fit in a std::uint64_t");
         return view.last();
     }
     template <bool B = backwards, std::enable_if_t<B, bool> = true>

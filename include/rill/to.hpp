@@ -111,7 +111,7 @@ template <class C, class V>
 C collect(V const& view) {
     C out;
     if constexpr (can_reserve_v<C> && has_known_size_v<V>)
-        out.reserve(static_cast<typename C::size_type>(known_size(view)));
+        out.reserve(static_cast<typename C::size_type>(known_size(view).saturated()));
     V walk(view);
     walker<V>::walk(walk, no_limit{}, [&out](auto&& e) RILL_ALWAYS_INLINE {
         put(out, static_cast<decltype(e)&&>(e));

@@ -100,7 +100,7 @@ struct walker<transform_view<V, F, R, B>> : protocol_walker<transform_view<V, F,
         return walker<W>::same_position(a.view, b.view);
     }
     template <class W = V, std::enable_if_t<has_known_size_v<W>, bool> = true>
-    static std::uint64_t size(view_type const& v) {
+    static exact_size size(view_type const& v) {
         return walker<W>::size(v.view);
     }
 };

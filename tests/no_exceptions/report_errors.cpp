@@ -1,5 +1,6 @@
 // Built with -fno-exceptions: the sources that throw on an error abort with a message instead,
 // and work as usual otherwise. The argument names the error to make; without one, nothing fails.
+#include <rill/count.hpp>
 #include <rill/lines.hpp>
 #include <rill/range.hpp>
 
@@ -14,6 +15,8 @@ int main(int argc, char** argv) {
         lines(in);
     } else if (error == "zero_step") {
         range(1, 2, 0);
+    } else if (error == "count_overflow") {
+        (void)(range(0ull, ~0ull) | count());
     } else {
         std::size_t count = 0;
         for_each(range(10u, 1u, -3), [&count](unsigned) { ++count; });
