@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdio>
+#include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -184,7 +186,10 @@ TEST(Adl, EveryViewItsIteratorsAndElementsLeaveTheUsersFunctions) {
                                       with_iterators_and_element(numbers | take_while(odd)),
                                       with_iterators_and_element(numbers | skip_while(odd)),
                                       with_iterators_and_element(std::string("a,b") | split(",")),
-                                      with_iterators_and_element(lines(text)));
+                                      with_iterators_and_element(lines(text)),
+                                      with_iterators_and_element(std::string_view("a b") | cut(" ")),
+                                      with_iterators_and_element(std::string("a b") | cut(" ")),
+                                      with_iterators_and_element(words | contains("o")));
     EXPECT_EQ(taken_over_by_any_of(views), std::vector<std::string>{});
 }
 
@@ -201,6 +206,18 @@ TEST(Adl, EveryHolderLeavesTheUsersFunctions) {
                                 front(), back(), minimum(), minimum(std::less<>()), maximum(),
                                 maximum(std::less<>()), sum(), sum<long>(), to<std::vector<int>>(),
                                 to<std::vector>(), any_of(odd), all_of(odd), none_of(odd),
-                                take_while(odd), skip_while(odd), zip(words)),
+                                take_while(odd), skip_while(odd), zip(words), cut(" "),
+                                contains("o")),
               std::vector<std::string>{});
+}
+
+TEST(Adl, TheLinesOfFilesAndStreamsLeaveTheUsersFunctions) {
+    std::string const path = ::testing::TempDir() + "rill_adl_lines.txt";
+    std::ofstream(path) << "a\nb\n";
+    std::istringstream text("a\nb\n");
+    auto const file = read_lines(path);
+    auto const stream = read_lines(text);
+    EXPECT_EQ(taken_over_by_any_of(with_iterators_and_element(file)), std::vector<std::string>{});
+    EXPECT_EQ(taken_over_by_any(stream, stream.begin(), stream.end()), std::vector<std::string>{});
+    std::remove(path.c_str());
 }
