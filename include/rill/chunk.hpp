@@ -21,12 +21,14 @@
 
 namespace detail {
 
+namespace types {
+
 /// V's elements from a saved position on, the position first() returns to. A group of a chunk
 /// view is a take view over one of these, which never steps it back beyond that position.
 template <class V>
 class resume_view : public iterable<resume_view<V>> {
     template <class, class>
-    friend struct walker;
+    friend struct detail::walker;
 
     V start;
     V view;
@@ -53,6 +55,10 @@ public:
         return view.previous();
     }
 };
+
+} // namespace types
+
+using types::resume_view;
 
 template <class V>
 inline constexpr bool stable_elements_v<resume_view<V>> = stable_elements_v<V>;
@@ -100,6 +106,14 @@ struct chunk_class : detail::holder {
 inline chunk_class chunk(std::uint64_t n) {
     return chunk_class(detail::checked_step(n, "chunk needs groups of at least 1 element"));
 }
+
+namespace detail {
+/// chunk named without its call.
+template <class D>
+struct require_call<chunk_class, D> {
+    static_assert(always_false<D>, "chunk is a function: write chunk(n)");
+};
+} // namespace detail
 
 /// A view of V's elements in groups of n, each group a view of its own.
 template <class V, std::enable_if_t<is_view_v<V>, bool> = true>

@@ -124,7 +124,17 @@ auto concat(S&& s) {
     using source = decltype(detail::concat_operand_view(static_cast<S&&>(s)));
     if constexpr (!std::is_void_v<source>)
         return concat_class<source>(detail::concat_operand_view(static_cast<S&&>(s)));
+    else
+        return detail::failed_stage{};
 }
+
+namespace detail {
+/// concat named without its call.
+template <class S, class D>
+struct require_call<concat_class<S>, D> {
+    static_assert(always_false<D>, "concat is a function: write concat(sequence)");
+};
+} // namespace detail
 
 /// A view of A's elements followed by B's.
 template <class A, class B, std::enable_if_t<is_view_v<A> && is_view_v<B>, bool> = true>
@@ -312,11 +322,13 @@ auto operator|(A const& a, concat_class<S> const& h) {
         static_assert(detail::always_false<S>,
                       "concat needs two sequences whose elements are of one type or have a common "
                       "type; transform one of them into the other's element type first");
+        return detail::failed_stage{};
     } else if constexpr (!detail::concat_element<A, S>::made_by_both) {
         static_assert(detail::always_false<S>,
                       "concat would hand out views (such as std::string_view) of elements that it "
                       "computes or owns, which are gone once it moves on; transform the parts "
                       "into one owning type (such as std::string) first");
+        return detail::failed_stage{};
     } else {
         return concat_view<A, S, true>(a, h.source);
     }

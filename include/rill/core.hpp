@@ -202,8 +202,19 @@ struct element_type_of<V, std::void_t<typename V::element_type>> {
 template <class V>
 using element_t = typename element_type_of<V>::type;
 
+// What a view, an iterator or a holder of rill's carries, as a base or as a template argument,
+// lives in detail::types, never in detail itself: argument-dependent lookup searches the
+// namespaces of those, and detail::types holds no functions (hidden friends aside), so no helper
+// of rill's joins the overloads of a user's unqualified call. The names are declared in detail
+// as well, where the headers use them.
+namespace types {
+
 /// Base of every holder: the right operands of | that carry an adaptor's or a sink's parameters.
 struct holder {};
+
+} // namespace types
+
+using types::holder;
 
 template <class H>
 inline constexpr bool is_holder_v = std::is_base_of_v<holder, remove_cvref_t<H>>;
@@ -753,6 +764,8 @@ private:
     element const* element_ = nullptr;
 };
 
+namespace types {
+
 /// Selects the iterator that end() returns.
 struct at_end_tag {};
 
@@ -890,6 +903,110 @@ struct iterable {
     }
 };
 
+} // namespace types
+
+using types::at_end_tag;
+using types::iterable;
+using types::view_iterator;
+
+template <class T>
+inline constexpr bool is_view_iterator_v = false;
+template <class V>
+inline constexpr bool is_view_iterator_v<view_iterator<V>> = true;
+
+/// Whether T is an element type of rill's own (enumerate's indexed); its header says so.
+template <class T>
+inline constexpr bool is_rill_element_v = false;
+
+/// Whether T is one of rill's views, iterators, holders or elements, which are never callables:
+/// the operations that take a callable step aside for them, so that a user's function of the
+/// same name, called with one, is not taken over.
+template <class T>
+inline constexpr bool is_rill_object_v =
+    is_view_v<T> || is_holder_v<T> || is_view_iterator_v<remove_cvref_t<T>> ||
+    is_rill_element_v<remove_cvref_t<T>>;
+
+/// R, where T is none of rill's objects: the result type of the operations that step aside.
+template <class T, class R>
+using unless_rill_object_t = std::enable_if_t<!is_rill_object_v<T>, R>;
+
+// --- a stage that failed, and an operation named without its call ------------------------------
+
+namespace types {
+
+/// What a stage of a pipeline yields when it cannot work and has stopped the build with its
+/// sentence: it takes any stage on either side of |, converts to whatever is asked of it and can
+/// be kept with auto, so that the rest of the pipeline adds no error of its own.
+struct failed_stage {
+    failed_stage() = default;
+    // Not trivial, so that `auto x = ...;` draws no unused-variable warning beside the sentence.
+    ~failed_stage() {}
+
+    // Only ever used in a build that has failed already, so never defined.
+    template <class T>
+    operator T() const;
+    // Read as the optional that front, find or minimum would have returned.
+    failed_stage operator*() const { return {}; }
+
+    template <class R>
+    friend failed_stage operator|(failed_stage const&, R const&) {
+        return {};
+    }
+    template <class L>
+    friend failed_stage operator|(L const&, failed_stage const&) {
+        return {};
+    }
+    friend failed_stage operator|(failed_stage const&, failed_stage const&) { return {}; }
+};
+
+} // namespace types
+
+using types::failed_stage;
+
+template <class T>
+inline constexpr bool is_failed_stage_v = std::is_same_v<remove_cvref_t<T>, failed_stage>;
+
+/// What a function of type F returns (void for anything but a function or a pointer to one).
+template <class F>
+struct function_result {
+    using type = void;
+};
+template <class R, class... A>
+struct function_result<R(A...)> {
+    using type = R;
+};
+template <class R, class... A>
+struct function_result<R(A...) noexcept> {
+    using type = R;
+};
+template <class F>
+struct function_result<F*> : function_result<F> {};
+template <class F>
+using function_result_t = typename function_result<remove_cvref_t<F>>::type;
+
+/// Whether F is one of rill's operations named without its call: a function that makes a holder.
+template <class F>
+inline constexpr bool is_uncalled_operation_v = is_holder_v<function_result_t<F>>;
+
+/// Stops the build where the factory of holder H is named on the right of | without its call.
+/// Each header specializes it for its holders, with a sentence that shows the call; this is the
+/// sentence for the others. D is always void: a sentence that depends on it fires only where a
+/// misuse instantiates it.
+template <class H, class D = void>
+struct require_call {
+    static_assert(always_false<H, D>,
+                  "the right side of | is a function: call it, as in enumerate() or chunk(3)");
+};
+
+/// The stage that the factory of holder H named without its call yields, after L on the left:
+/// the build stops there, once whatever the left side, unless it has stopped at a stage before.
+template <class H, class L>
+auto uncalled_operation() {
+    if constexpr (!is_failed_stage_v<L>)
+        static_cast<void>(sizeof(require_call<H>));
+    return failed_stage{};
+}
+
 // --- which right operands rill takes on the right of | ----------------------------------------
 
 template <class E, class F, class = void>
@@ -912,17 +1029,22 @@ struct takes_whole_view : std::is_invocable<F const&, V const&> {};
 template <class F>
 struct is_holder : std::bool_constant<is_holder_v<F>> {};
 
+/// A failed stage or an operation named without its call, which have operator| overloads of
+/// their own.
+template <class F>
+struct is_misplaced : std::bool_constant<is_failed_stage_v<F> || is_uncalled_operation_v<F>> {};
+
 /// Whether F on the right of a view V is rill's to take: a holder, or a callable sink. A pipe
 /// object of another library (it takes a whole sequence on its left, which a callable sink does
 /// not) is left to that library's operator|, and so is a callable that takes the whole view
 /// rather than its elements. Anything else is a callable sink, or its misuse.
 template <class V, class F>
 struct is_rill_operand
-    : std::disjunction<is_holder<F>,
-                       std::conjunction<std::negation<pipes_elements_of<V, F>>,
-                                        std::disjunction<takes_elements<V, F>,
-                                                         std::negation<takes_whole_view<V, F>>>>> {
-};
+    : std::disjunction<
+          is_holder<F>,
+          std::conjunction<
+              std::negation<is_misplaced<F>>, std::negation<pipes_elements_of<V, F>>,
+              std::disjunction<takes_elements<V, F>, std::negation<takes_whole_view<V, F>>>>> {};
 template <class V, class F>
 inline constexpr bool is_rill_operand_v = is_rill_operand<V, F>::value;
 
@@ -970,7 +1092,7 @@ void for_each(V const& view, F&& f) {
 /// The callable is copied first and receives each element converted to the element type,
 /// exactly as a std::function over the element type would.
 template <class V, class F, std::enable_if_t<detail::is_callable_sink_v<V, F>, bool> = true>
-void operator|(V const& view, F const& f) {
+auto operator|(V const& view, F const& f) {
     using element = detail::element_t<V>;
     using callable = std::decay_t<F>;
     if constexpr (std::is_invocable_v<callable&, element>) {
@@ -980,6 +1102,7 @@ void operator|(V const& view, F const& f) {
         static_assert(std::is_invocable_v<callable&, element>,
                       "the right side of | must be an adaptor, a sink or a callable taking the "
                       "view's elements");
+        return detail::failed_stage{};
     }
 }
 
@@ -1006,24 +1129,35 @@ decltype(auto) operator|(V const& view, composed_class<A, B> const& h) {
     return view | h.head | h.tail;
 }
 
+/// An operation named without its call on the right of |, as in `v | enumerate`.
+template <class L, class F, std::enable_if_t<detail::is_uncalled_operation_v<F>, bool> = true>
+auto operator|(L const&, F const&) {
+    return detail::uncalled_operation<detail::function_result_t<F>, L>();
+}
+
 /// A holder with something on its left that is neither a view, a sequence, an array nor a
 /// holder.
 template <class L, class H,
           std::enable_if_t<detail::is_holder_v<H> && !is_view_v<L> && !is_container_v<L> &&
-                               !std::is_array_v<L> && !detail::is_holder_v<L>,
+                               !std::is_array_v<L> && !detail::is_failed_stage_v<L> &&
+                               !detail::is_holder_v<L>,
                            bool> = true>
-void operator|(L const&, H const&) {
+auto operator|(L const&, H const&) {
     if constexpr (detail::is_single_pass_v<L>) {
         static_assert(detail::always_false<L>,
                       "a view is walked many times, so it cannot start from a sequence that can "
                       "be walked only once (such as std::views::istream); copy it into a "
                       "container first");
+    } else if constexpr (std::is_function_v<L>) {
+        static_assert(detail::always_false<L>,
+                      "the left side of | is a function: call it, as in lines(in)");
     } else {
         static_assert(detail::always_false<L>,
                       "the left side of | must be a view, a sequence with begin() and end() (a "
                       "standard container, std::span, a standard view) or a built-in array; "
                       "start from range(a, b) for numbers, or put the elements in a container");
     }
+    return detail::failed_stage{};
 }
 
 #endif // RILL_CORE_HPP

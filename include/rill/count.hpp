@@ -22,6 +22,14 @@ inline count_class count() {
     return {};
 }
 
+namespace detail {
+/// count named without its call.
+template <class D>
+struct require_call<count_class, D> {
+    static_assert(always_false<D>, "count is a function: write count()");
+};
+} // namespace detail
+
 /// The number of elements of the view. Where the view knows it, nothing is walked; otherwise a
 /// private copy steps from first() to its end without reading an element, so a transform's
 /// callable never runs, while a match's predicate runs once per element below it. Throws

@@ -82,13 +82,27 @@ struct count_by_class : detail::holder {
 
 /// Counts the elements of a view per key(element): `words | count_by(length)`.
 template <class K>
-count_by_class<K> count_by(K&& key) {
+detail::unless_rill_object_t<K, count_by_class<K>> count_by(K&& key) {
     return count_by_class<K>(std::forward<K>(key));
 }
 
 /// Counts how many times each element occurs: `v | count_by()`.
 inline count_by_class<detail::identity_key> count_by() {
     return count_by_class<detail::identity_key>(detail::identity_key{});
+}
+
+namespace detail {
+/// count_by named without its call.
+template <class K, class D>
+struct require_call<count_by_class<K>, D> {
+    static_assert(always_false<D>, "count_by is a function: write count_by() or count_by(key)");
+};
+} // namespace detail
+
+/// count_by named without its call: the overloads of count_by leave nothing else to deduce.
+template <class L>
+auto operator|(L const&, count_by_class<detail::identity_key> (*)()) {
+    return detail::uncalled_operation<count_by_class<detail::identity_key>, L>();
 }
 
 /// The map from each key to how many elements have it.

@@ -54,6 +54,11 @@ struct indexed {
     }
 };
 
+namespace detail {
+template <class T>
+inline constexpr bool is_rill_element_v<indexed<T>> = true;
+} // namespace detail
+
 /// The holder of enumerate.
 struct enumerate_class : detail::holder {};
 
@@ -61,6 +66,14 @@ struct enumerate_class : detail::holder {};
 inline enumerate_class enumerate() {
     return {};
 }
+
+namespace detail {
+/// enumerate named without its call.
+template <class D>
+struct require_call<enumerate_class, D> {
+    static_assert(always_false<D>, "enumerate is a function: write enumerate()");
+};
+} // namespace detail
 
 /// A view of V's elements as indexed values, numbered from 0.
 template <class V, std::enable_if_t<is_view_v<V>, bool> = true>

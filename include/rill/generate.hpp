@@ -52,7 +52,7 @@ public:
 
 /// f(), f(), ... without end, each walk calling its own copy of f:
 /// `generate([n = 0]() mutable { return n++; }) | take(3)` yields 0, 1, 2, on every walk.
-template <class F>
+template <class F, std::enable_if_t<!detail::is_rill_object_v<F>, bool> = true>
 auto generate(F&& f) {
     using callable = detail::remove_cvref_t<F>;
     static_assert(detail::is_generator_v<callable>,

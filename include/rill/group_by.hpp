@@ -26,7 +26,7 @@ struct group_by_class : detail::holder {
 
 /// Gathers the elements of a view per key(element): `words | group_by(length)`.
 template <class K>
-group_by_class<K> group_by(K&& key) {
+detail::unless_rill_object_t<K, group_by_class<K>> group_by(K&& key) {
     return group_by_class<K>(std::forward<K>(key));
 }
 

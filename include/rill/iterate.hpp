@@ -50,7 +50,7 @@ public:
 /// x, f(x), f(f(x)), ... without end: `iterate(1, [](int n) { return 2 * n; }) | take(4)` yields
 /// 1, 2, 4, 8.
 template <class T, class F>
-iterate_view<std::decay_t<T>, F> iterate(T&& x, F&& f) {
+detail::unless_rill_object_t<T, iterate_view<std::decay_t<T>, F>> iterate(T&& x, F&& f) {
     using value = std::decay_t<T>;
     static_assert(std::is_copy_constructible_v<value>,
                   "iterate needs a start value that can be copied, since every walk starts from "

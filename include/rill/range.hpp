@@ -156,14 +156,14 @@ struct walker<range_view<T>> : protocol_walker<range_view<T>> {
 
 /// The integers from a to b, both included: `range(1, 5)` yields 1, 2, 3, 4, 5.
 template <class T>
-range_view<T> range(T a, T b) {
+detail::unless_rill_object_t<T, range_view<T>> range(T a, T b) {
     return range_view<T>(a, b);
 }
 
 /// The integers from a up to the largest value of its type, that value included:
 /// `range(1) | take(5)` yields 1, 2, 3, 4, 5. It walks backwards from that value too.
 template <class T>
-range_view<T> range(T a) {
+detail::unless_rill_object_t<T, range_view<T>> range(T a) {
     return range_view<T>(a, std::numeric_limits<T>::max());
 }
 
@@ -353,7 +353,7 @@ constexpr std::uint64_t magnitude(S step) {
 /// for a negative step: `range(10, 1, -3)` yields 10, 7, 4, 1. A step of 0 throws
 /// std::invalid_argument (aborts when built without exceptions).
 template <class T, class S>
-stepped_range_view<T> range(T a, T b, S step) {
+detail::unless_rill_object_t<T, stepped_range_view<T>> range(T a, T b, S step) {
     static_assert(std::is_integral_v<S> && !std::is_same_v<std::remove_cv_t<S>, bool>,
                   "range needs a step of an integer type other than bool; write the step as an "
                   "int or long long, negative to count down");

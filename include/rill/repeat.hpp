@@ -175,13 +175,13 @@ struct walker<repeat_n_view<T>> : protocol_walker<repeat_n_view<T>> {
 
 /// The value x without end: `repeat(0) | take(3)` yields 0, 0, 0.
 template <class T>
-repeat_view<std::decay_t<T>> repeat(T&& x) {
+detail::unless_rill_object_t<T, repeat_view<std::decay_t<T>>> repeat(T&& x) {
     return repeat_view<std::decay_t<T>>(std::forward<T>(x));
 }
 
 /// The value x, n times: `repeat('-', 3)` yields '-', '-', '-'.
 template <class T>
-repeat_n_view<std::decay_t<T>> repeat(T&& x, std::uint64_t n) {
+detail::unless_rill_object_t<T, repeat_n_view<std::decay_t<T>>> repeat(T&& x, std::uint64_t n) {
     return repeat_n_view<std::decay_t<T>>(std::forward<T>(x), n);
 }
 

@@ -50,8 +50,22 @@ inline sorted_class<detail::less> sorted() {
 
 /// The elements sorted by comp, where comp(a, b) answers whether a goes before b.
 template <class C>
-sorted_class<C> sorted(C&& comp) {
+detail::unless_rill_object_t<C, sorted_class<C>> sorted(C&& comp) {
     return sorted_class<C>(std::forward<C>(comp));
+}
+
+namespace detail {
+/// sorted named without its call.
+template <class C, class D>
+struct require_call<sorted_class<C>, D> {
+    static_assert(always_false<D>, "sorted is a function: write sorted() or sorted(less)");
+};
+} // namespace detail
+
+/// sorted named without its call: the overloads of sorted leave nothing else to deduce.
+template <class L>
+auto operator|(L const&, sorted_class<detail::less> (*)()) {
+    return detail::uncalled_operation<sorted_class<detail::less>, L>();
 }
 
 /// A std::vector of the view's elements in order, equal ones in view order.

@@ -180,6 +180,14 @@ inline stride_class stride(std::uint64_t n) {
     return stride_class(detail::checked_step(n, "stride needs a step of at least 1"));
 }
 
+namespace detail {
+/// stride named without its call.
+template <class D>
+struct require_call<stride_class, D> {
+    static_assert(always_false<D>, "stride is a function: write stride(n)");
+};
+} // namespace detail
+
 /// A view of V's elements 0, n, 2n, ...
 template <class V, std::enable_if_t<is_view_v<V>, bool> = true>
 class stride_view : public detail::iterable<stride_view<V, true>> {

@@ -143,9 +143,23 @@ to_template_class<C> to() {
     return {};
 }
 
+namespace detail {
+/// to named without its call.
+template <class C, class D>
+struct require_call<to_class<C>, D> {
+    static_assert(always_false<D>, "to<C> is a function: write to<C>()");
+};
+
+/// to named without its call.
+template <template <class...> class C, class D>
+struct require_call<to_template_class<C>, D> {
+    static_assert(always_false<D>, "to<C> is a function: write to<C>()");
+};
+} // namespace detail
+
 /// A new C with the view's elements, in order; sets and maps keep the first of equal keys.
 template <class V, class C, std::enable_if_t<is_view_v<V>, bool> = true>
-C operator|(V const& view, to_class<C> const&) {
+auto operator|(V const& view, to_class<C> const&) {
     if constexpr (detail::can_collect_v<C, detail::reference_t<V>>) {
         return detail::collect<C>(view);
     } else {
@@ -167,6 +181,7 @@ auto operator|(V const& view, to_template_class<C> const&) {
         static_assert(detail::always_false<V>,
                       "to needs a container that can hold the view's elements; name one whose "
                       "elements they convert to, or transform them first");
+        return detail::failed_stage{};
     }
 }
 

@@ -36,7 +36,7 @@ inline top_class<detail::less> top(std::uint64_t n) {
 
 /// The n greatest elements by comp, where comp(a, b) answers whether a is less than b.
 template <class C>
-top_class<C> top(std::uint64_t n, C&& comp) {
+detail::unless_rill_object_t<C, top_class<C>> top(std::uint64_t n, C&& comp) {
     return top_class<C>(n, std::forward<C>(comp));
 }
 
@@ -135,6 +135,20 @@ std::vector<owned_element_t<V>> top_of(V const& view, std::uint64_t n, C& less) 
 }
 
 } // namespace detail
+
+namespace detail {
+/// top named without its call.
+template <class C, class D>
+struct require_call<top_class<C>, D> {
+    static_assert(always_false<D>, "top is a function: write top(n) or top(n, less)");
+};
+} // namespace detail
+
+/// top named without its call: the overloads of top leave nothing else to deduce.
+template <class L>
+auto operator|(L const&, top_class<detail::less> (*)(std::uint64_t)) {
+    return detail::uncalled_operation<top_class<detail::less>, L>();
+}
 
 /// A std::vector of the view's n greatest elements, greatest first, equal ones in view order.
 template <class V, class C, std::enable_if_t<is_view_v<V>, bool> = true>

@@ -44,6 +44,7 @@ auto source_of(S&& s) {
                       "zip walks views, sequences with begin() and end() and built-in arrays "
                       "side by side; start from range(a, b) for numbers, or put the elements in "
                       "a container");
+        return failed_stage{};
     }
 }
 
@@ -68,6 +69,14 @@ struct zip_class : detail::holder {
     W other;
     explicit zip_class(W w) : other(std::move(w)) {}
 };
+
+namespace detail {
+/// zip named without its call.
+template <class W, class D>
+struct require_call<zip_class<W>, D> {
+    static_assert(always_false<D>, "zip is a function: write zip(sequence)");
+};
+} // namespace detail
 
 /// A view of the elements of views V and W... side by side, as long as the shortest of them.
 template <class V, class... W>
@@ -263,6 +272,9 @@ auto zip(S&&... s) {
         static_assert(detail::always_false<S...>,
                       "zip needs the sequences to walk side by side: write a | zip(b) or "
                       "zip(a, b, ...)");
+        return detail::failed_stage{};
+    } else if constexpr ((detail::is_failed_stage_v<detail::source_t<S>> || ...)) {
+        return detail::failed_stage{};
     } else if constexpr (sizeof...(S) == 1) {
         return (zip_class<detail::source_t<S>>(detail::source_of(static_cast<S&&>(s))), ...);
     } else {
