@@ -1,0 +1,103 @@
+// The cycle adaptor: a view's elements again and again without end, `v | cycle()`; the cycle of
+// an empty view is empty.
+//
+// Past the inner view's last element, next() starts it again with first(). A cycle view has no
+// last element, so it walks forwards only (end it with take). It counts its steps, so it knows
+// where it is, and where the inner view knows its size it jumps n steps as one jump of the
+// inner view to the element n steps on within its round. A walk by a sink walks the inner
+// view's rounds one after another with the inner view's own walk.
+#ifndef RILL_CYCLE_HPP
+#define RILL_CYCLE_HPP
+
+#include <rill/container.hpp>
+#include <rill/core.hpp>
+
+#include <cstdint>
+#include <type_traits>
+
+/// The holder of cycle.
+struct cycle_class : detail::holder {};
+
+/// Repeats a view's elements without end: `v | cycle() | take(n)`.
+inline cycle_class cycle() {
+    return {};
+}
+
+/// A view of V's elements over and over.
+template <class V, std::enable_if_t<is_view_v<V>, bool> = true>
+class cycle_view : public detail::iterable<cycle_view<V, true>> {
+    template <class, class>
+    friend struct detail::walker;
+
+    V view;
+    std::uint64_t steps = 0; // taken since first(), wrapping after 2^64
+
+public:
+    using element_type = detail::element_t<V>;
+
+    /// Cycles through a copy of v.
+    explicit cycle_view(V const& v) : view(v) {}
+
+    RILL_ALWAYS_INLINE bool first() {
+        steps = 0;
+        return view.first();
+    }
+    RILL_ALWAYS_INLINE detail::reference_t<V> current() { return view.current(); }
+    bool next() {
+        ++steps;
+        return view.next() || view.first();
+    }
+};
+
+namespace detail {
+
+template <class V, bool B>
+inline constexpr bool stable_elements_v<cycle_view<V, B>> = stable_elements_v<V>;
+
+/// A cycle view walks its inner view round after round, and jumps within a round where the
+/// inner view knows its size.
+template <class V, bool B>
+struct walker<cycle_view<V, B>> : protocol_walker<cycle_view<V, B>> {
+    using view_type = cycle_view<V, B>;
+
+    // A walk leaves the view spent, so it does not count its steps.
+    template <class Limit, class Sink>
+    static void walk_on(view_type& v, Limit limit, Sink&& sink) {
+        bool stopped = false;
+        auto const hand = [&](auto&& e) RILL_ALWAYS_INLINE {
+            stopped = !sink(static_cast<decltype(e)&&>(e)) || !limit.spend();
+            return !stopped;
+        };
+        walker<V>::walk_on(v.view, no_limit{}, hand);
+        while (!stopped && v.view.first())
+            walker<V>::walk_on(v.view, no_limit{}, hand);
+    }
+    static std::uint64_t advance(view_type& v, std::uint64_t n) {
+        if constexpr (has_known_size_v<V>) {
+            std::uint64_t const size = walker<V>::size(v.view);
+            std::uint64_t const at = v.steps % size;
+            std::uint64_t const to = (at + n % size) % size;
+            v.steps += n;
+            if (to >= at) {
+                walker<V>::advance(v.view, to - at);
+            } else {
+                v.view.first();
+                walker<V>::advance(v.view, to);
+            }
+            return 0;
+        } else {
+            return protocol_walker<view_type>::advance(v, n);
+        }
+    }
+    static bool same_position(view_type const& a, view_type const& b) { return a.steps == b.steps; }
+};
+
+} // namespace detail
+
+/// Builds the cycle view of v.
+template <class V, std::enable_if_t<is_view_v<V>, bool> = true>
+cycle_view<V, true> operator|(V const& v, cycle_class const&) {
+    return cycle_view<V, true>(v);
+}
+
+#endif // RILL_CYCLE_HPP
