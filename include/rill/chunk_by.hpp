@@ -3,7 +3,7 @@
 // are).
 //
 // Stepping onto a run finds where it ends: the view reads each element of the run once, keeps
-// it for the test with the next one, and calls p once per adjacent pair it passes, so a walk
+// it for the test with the next one (the first element of the next run too, for that run), and calls p once per adjacent pair it passes, so a walk
 // over all runs calls p once per adjacent pair. A run is a take view of its length over a copy
 // of the inner view kept at its first element, and walking it calls p no more. A temporary
 // predicate is moved into the view; a named one is referred to, so it must outlive the view.
@@ -56,6 +56,7 @@ class chunk_by_view : public detail::iterable<chunk_by_view<V, F, true>> {
     V start; // on the current run's first element
     V ahead; // on the next run's first element, where ahead_on
     detail::box<F> predicate;
+    detail::pending_element<V> ahead_element; // ahead's element, where the scan read it already
     std::uint64_t length = 0; // of the current run
     bool ahead_on = false;
     place place_ = place::on;
@@ -70,6 +71,7 @@ public:
 
     bool first() {
         place_ = place::on;
+        ahead_element = {};
         if (!start.first())
             return false;
         findEnd();
@@ -98,6 +100,7 @@ public:
         if (!behind.last())
             return false;
         ahead_on = false;
+        ahead_element = {};
         findStart(behind);
         return true;
     }
@@ -114,6 +117,7 @@ public:
         }
         ahead = start;
         ahead_on = true;
+        ahead_element = {};
         findStart(behind);
         return true;
     }
@@ -130,7 +134,11 @@ private:
         ahead = start;
         length = 1;
         detail::pending_element<V> before;
-        before.put(ahead.current());
+        if (ahead_element.empty())
+            before.put(ahead.current());
+        else
+            before = std::move(ahead_element);
+        ahead_element = {};
         for (;;) {
             if (!ahead.next()) {
                 ahead_on = false;
@@ -139,6 +147,7 @@ private:
             auto&& e = ahead.current();
             if (!related(before.get(), e)) {
                 ahead_on = true;
+                ahead_element.put(static_cast<decltype(e)&&>(e));
                 return;
             }
             ++length;
