@@ -61,6 +61,7 @@ class dedup_view : public detail::iterable<dedup_view<V, F, true>> {
 
     V view;
     detail::box<F> equal;
+    bool in_front = false; // previous() answered false on the first element
 
 public:
     using element_type = detail::element_t<V>;
@@ -69,9 +70,16 @@ public:
     /// reference type.
     explicit dedup_view(V const& v, F const& f) : view(v), equal(f) {}
 
-    RILL_ALWAYS_INLINE bool first() { return view.first(); }
+    RILL_ALWAYS_INLINE bool first() {
+        in_front = false;
+        return view.first();
+    }
     RILL_ALWAYS_INLINE detail::reference_t<V> current() { return view.current(); }
     bool next() {
+        if (in_front) {
+            in_front = false;
+            return view.next();
+        }
         detail::pending_element<V> before;
         before.put(view.current());
         for (;;) {
@@ -85,11 +93,15 @@ public:
     }
     template <class W = V, std::enable_if_t<detail::walks_backward_v<W>, bool> = true>
     bool last() {
+        in_front = false;
         return view.last() && settleBackwards();
     }
     template <class W = V, std::enable_if_t<detail::walks_backward_v<W>, bool> = true>
     bool previous() {
-        return view.previous() && settleBackwards();
+        if (view.previous())
+            return settleBackwards();
+        in_front = true;
+        return false;
     }
 
 private:
