@@ -432,7 +432,7 @@ struct separator_kept<S, T[N], std::enable_if_t<!std::is_same_v<std::remove_cv_t
 template <class S>
 using separator_kept_t = typename separator_kept<S>::type;
 
-template <class Ch, std::size_t N>
+template <class Ch, std::size_t N, std::enable_if_t<std::is_same_v<Ch, char>, bool> = true>
 std::basic_string_view<Ch> keep_separator(Ch const (&s)[N]) {
     return std::basic_string_view<Ch>(s, N != 0 && s[N - 1] == Ch() ? N - 1 : N);
 }
@@ -770,14 +770,13 @@ auto operator|(V const& v, flatten_with_class<S> const& h) {
                       "flattened view's elements");
     } else {
         using part = detail::separator_part_t<V, S>;
-        if constexpr (std::is_same_v<part, S>)
+        using element = detail::element_t<typename detail::flatten_parts<V>::inner_view>;
+        if constexpr (std::is_same_v<part, detail::one_separator<element>>)
+            return flatten_with_view<V, part, true>(v, part{element(h.separator)});
+        else if constexpr (std::is_same_v<part, S>)
             return flatten_with_view<V, part, true>(v, h.separator);
-        else if constexpr (is_container_v<S>)
-            return flatten_with_view<V, part, true>(v, part(S(h.separator)));
         else
-            return flatten_with_view<V, part, true>(
-                v, part{detail::element_t<typename detail::flatten_parts<V>::inner_view>(
-                       h.separator)});
+            return flatten_with_view<V, part, true>(v, part(S(h.separator)));
     }
 }
 
