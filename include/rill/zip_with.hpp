@@ -21,15 +21,22 @@
 
 namespace detail {
 
-/// The parts of a zip view's element, one by one: a pair's two, a tuple's all.
+/// f of the parts of a zip view's element, one by one: a pair's two, a tuple's all.
 template <class F, class A, class B>
-RILL_ALWAYS_INLINE inline decltype(auto) call_with_parts(F& f, std::pair<A, B>&& p) {
+RILL_ALWAYS_INLINE inline auto call_with_parts(F& f, std::pair<A, B>&& p)
+    -> decltype(f(static_cast<A&&>(p.first), static_cast<B&&>(p.second))) {
     return f(static_cast<A&&>(p.first), static_cast<B&&>(p.second));
 }
+template <class F, class... E, std::size_t... I>
+RILL_ALWAYS_INLINE inline auto call_with_parts_at(F& f, std::tuple<E...>&& t,
+                                                  std::index_sequence<I...>)
+    -> decltype(f(static_cast<E&&>(std::get<I>(t))...)) {
+    return f(static_cast<E&&>(std::get<I>(t))...);
+}
 template <class F, class... E>
-RILL_ALWAYS_INLINE inline decltype(auto) call_with_parts(F& f, std::tuple<E...>&& t) {
-    return std::apply([&f](auto&&... e) -> decltype(auto) { return f(static_cast<E&&>(e)...); },
-                      std::move(t));
+RILL_ALWAYS_INLINE inline auto call_with_parts(F& f, std::tuple<E...>&& t)
+    -> decltype(call_with_parts_at(f, std::move(t), std::index_sequence_for<E...>{})) {
+    return call_with_parts_at(f, std::move(t), std::index_sequence_for<E...>{});
 }
 
 /// What f answers for the parts of a zip view Z's elements.
