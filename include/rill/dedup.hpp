@@ -23,6 +23,12 @@ namespace detail {
 // nothing into a user's calls through argument-dependent lookup.
 namespace equality {
 
+// dedup() over floating-point elements asks for ==, as std::unique does: what -Wfloat-equal
+// warns about is the user's choice here, made where they wrote dedup().
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wfloat-equal"
+#endif
 /// Compares with ==, for dedup().
 struct equal_to {
     template <class A, class B>
@@ -30,6 +36,9 @@ struct equal_to {
         return static_cast<bool>(a == b);
     }
 };
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
 
 } // namespace equality
 using equality::equal_to;
