@@ -63,8 +63,8 @@ struct logged_rising {
 
 TEST(ChunkBy, YieldsTheRunsInWhichThePredicateHolds) {
     using view_type = chunk_by_view<int_vector_view, rising, true>;
-    static_assert(
-        std::is_same_v<decltype(std::declval<int_vector const&>() | chunk_by(rising{})), view_type>);
+    static_assert(std::is_same_v<decltype(std::declval<int_vector const&>() | chunk_by(rising{})),
+                                 view_type>);
     static_assert(is_view_v<detail::element_t<view_type>>, "a run is a view to pipe on");
     static_assert(detail::has_backward_protocol_v<view_type>);
     auto const positive = [](int x) { return x > 0; };
@@ -90,9 +90,9 @@ TEST(ChunkBy, YieldsTheRunsInWhichThePredicateHolds) {
         EXPECT_EQ(backward_runs(c.in | chunk_by(rising{})), mirrored(c.expected)) << c.in.size();
         EXPECT_EQ(forward_runs(list | chunk_by(rising{})), c.expected) << "over a list";
         EXPECT_EQ(backward_runs(list | chunk_by(rising{})), mirrored(c.expected)) << "over a list";
-        EXPECT_EQ(forward_runs(c.in | reverse | chunk_by(rising{}) | reverse),
-                  forward_runs(int_vector(c.in.rbegin(), c.in.rend()) | chunk_by(rising{}) |
-                               reverse));
+        EXPECT_EQ(
+            forward_runs(c.in | reverse | chunk_by(rising{}) | reverse),
+            forward_runs(int_vector(c.in.rbegin(), c.in.rend()) | chunk_by(rising{}) | reverse));
         auto const view = c.in | chunk_by(rising{});
         EXPECT_EQ(std::distance(view.begin(), view.end()),
                   static_cast<std::ptrdiff_t>(c.expected.size()));
@@ -119,9 +119,13 @@ TEST(ChunkBy, CallsThePredicateOncePerAdjacentPairPerWalk) {
         runs elements;
         calls expected;
     } const cases[] = {
-        {"walked forwards", [](auto const& w) { return forward_runs(w); }, {{1, 2}, {1, 3, 3}},
+        {"walked forwards",
+         [](auto const& w) { return forward_runs(w); },
+         {{1, 2}, {1, 3, 3}},
          {"1<=2", "2<=1", "1<=3", "3<=3"}},
-        {"walked backwards", [](auto const& w) { return backward_runs(w); }, {{3, 3, 1}, {2, 1}},
+        {"walked backwards",
+         [](auto const& w) { return backward_runs(w); },
+         {{3, 3, 1}, {2, 1}},
          {"3<=3", "1<=3", "2<=1", "1<=2"}},
         {"through a driver",
          [](auto const& w) {

@@ -93,9 +93,13 @@ TEST(Dedup, ComparesEachAdjacentPairOncePerWalk) {
         int_vector elements;
         calls expected;
     } const cases[] = {
-        {"walked forwards", [](auto const& w) { return test::forward(w); }, {1, 2, 3},
+        {"walked forwards",
+         [](auto const& w) { return test::forward(w); },
+         {1, 2, 3},
          {"1=1", "1=2", "2=3", "3=3"}},
-        {"walked backwards", [](auto const& w) { return test::backward(w); }, {3, 2, 1},
+        {"walked backwards",
+         [](auto const& w) { return test::backward(w); },
+         {3, 2, 1},
          {"3=3", "2=3", "1=2", "1=1"}},
         {"through a driver",
          [](auto const& w) {

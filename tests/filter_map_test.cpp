@@ -47,14 +47,15 @@ struct logged_half {
 
 TEST(FilterMap, KeepsWhatTheEngagedAnswersHold) {
     using view_type = decltype(std::declval<int_vector const&>() | filter_map(half));
-    static_assert(std::is_same_v<view_type, filter_map_view<int_vector_view, std::optional<int> (&)(int),
-                                                            std::optional<int>, true>>);
+    static_assert(
+        std::is_same_v<view_type, filter_map_view<int_vector_view, std::optional<int> (&)(int),
+                                                  std::optional<int>, true>>);
     static_assert(std::is_same_v<detail::element_t<view_type>, int>);
     static_assert(detail::has_backward_protocol_v<view_type>);
     static_assert(detail::has_same_position_v<view_type>);
     auto const same = [](std::optional<int> o) { return o; };
-    static_assert(!detail::has_backward_protocol_v<decltype(
-                      std::declval<int_vector const&>() | transform(half) | filter_map(same))>,
+    static_assert(!detail::has_backward_protocol_v<decltype(std::declval<int_vector const&>() |
+                                                            transform(half) | filter_map(same))>,
                   "over a forward-only view");
 
     struct {
@@ -112,9 +113,13 @@ TEST(FilterMap, CallsFOncePerElementAsALoopWould) {
         int_vector elements;
         calls expected;
     } const cases[] = {
-        {"walked forwards", [](auto const& w) { return test::forward(w); }, {1, 2, 3},
+        {"walked forwards",
+         [](auto const& w) { return test::forward(w); },
+         {1, 2, 3},
          {"f1", "f2", "f3", "f4", "f6"}},
-        {"walked backwards", [](auto const& w) { return test::backward(w); }, {3, 2, 1},
+        {"walked backwards",
+         [](auto const& w) { return test::backward(w); },
+         {3, 2, 1},
          {"f6", "f4", "f3", "f2", "f1"}},
         {"through a driver",
          [](auto const& w) {

@@ -195,8 +195,8 @@ TEST(Flatten, PrintsLetters) {
 
 TEST(FlattenWithSeparator, PutsTheSeparatorBetweenTheElements) {
     using with_zero = decltype(std::declval<grid const&>() | flatten(0));
-    static_assert(std::is_same_v<with_zero,
-                                 flatten_with_view<grid_view, detail::one_separator<int>, true>>);
+    static_assert(
+        std::is_same_v<with_zero, flatten_with_view<grid_view, detail::one_separator<int>, true>>);
     static_assert(std::is_same_v<detail::reference_t<with_zero>, int const&>);
     static_assert(detail::has_backward_protocol_v<with_zero>);
     static_assert(detail::has_same_position_v<with_zero>);
@@ -225,8 +225,8 @@ TEST(FlattenWithSeparator, PutsTheSeparatorBetweenTheElements) {
         EXPECT_EQ(test::forward(c.in | flatten(pair)), c.with_pair) << c.in.size();
         EXPECT_EQ(test::backward(c.in | flatten(pair)), reversed(c.with_pair)) << c.in.size();
         EXPECT_EQ(test::forward(list | flatten(range(8, 9)) | reverse), reversed(c.with_pair));
-        EXPECT_EQ(test::forward(c.in | flatten(int_vector{})),
-                  test::forward(c.in | flatten())) << "an empty separator";
+        EXPECT_EQ(test::forward(c.in | flatten(int_vector{})), test::forward(c.in | flatten()))
+            << "an empty separator";
         int_vector walked;
         for_each(c.in | flatten(pair), [&](int x) { walked.push_back(x); });
         EXPECT_EQ(walked, c.with_pair) << "through a driver";
@@ -235,9 +235,9 @@ TEST(FlattenWithSeparator, PutsTheSeparatorBetweenTheElements) {
         EXPECT_EQ(walked, reversed(c.with_pair)) << "reversed, through a driver";
         walked.clear();
         for_each(c.in | flatten(0) | take(2), [&](int x) { walked.push_back(x); });
-        EXPECT_EQ(walked, int_vector(c.with_zero.begin(),
-                                     c.with_zero.begin() + std::min<std::ptrdiff_t>(
-                                                               2, c.with_zero.size())))
+        EXPECT_EQ(walked,
+                  int_vector(c.with_zero.begin(),
+                             c.with_zero.begin() + std::min<std::ptrdiff_t>(2, c.with_zero.size())))
             << "a take above stops the walk";
         auto const view = c.in | flatten(pair);
         EXPECT_EQ(int_vector(view.begin(), view.end()), c.with_pair) << "through iterators";

@@ -65,10 +65,11 @@ TEST(Scan, YieldsTheRunningFold) {
         EXPECT_EQ(test::forward(view), c.expected) << "a second walk starts from init again";
     }
     std::vector<std::string> const words{"a", "b", "c"};
-    EXPECT_EQ(words | scan(std::string(">"), [](std::string acc, std::string const& w) {
-                  return acc + w;
-              }) | join(","),
-              ">a,>ab,>abc");
+    EXPECT_EQ(
+        words |
+            scan(std::string(">"), [](std::string acc, std::string const& w) { return acc + w; }) |
+            join(","),
+        ">a,>ab,>abc");
     EXPECT_EQ(range(1, 10) | scan(1, [](int acc, int x) { return acc * x; }) | take(5) | join(","),
               "1,2,6,24,120");
     EXPECT_EQ(range(1, 6) | match([](int x) { return x % 2 == 1; }) | scan(100, plus) | join(","),
@@ -85,7 +86,9 @@ TEST(Scan, CallsFOncePerElementAsALoopWould) {
         int_vector elements;
         calls expected;
     } const cases[] = {
-        {"walked forwards", [](auto const& w) { return test::forward(w); }, {11, 13, 16, 20},
+        {"walked forwards",
+         [](auto const& w) { return test::forward(w); },
+         {11, 13, 16, 20},
          {"10+1", "11+2", "13+3", "16+4"}},
         {"through a driver",
          [](auto const& w) {
@@ -103,7 +106,8 @@ TEST(Scan, CallsFOncePerElementAsALoopWould) {
          },
          {11, 13},
          {"10+1", "11+2"}},
-        {"through iterators", [](auto const& w) { return int_vector(w.begin(), w.end()); },
+        {"through iterators",
+         [](auto const& w) { return int_vector(w.begin(), w.end()); },
          {11, 13, 16, 20},
          {"10+1", "11+2", "13+3", "16+4"}},
     };

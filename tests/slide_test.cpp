@@ -173,7 +173,8 @@ TEST(Slide, RejectsWindowsOfZero) {
 
 TEST(Pairwise, PairsEachElementWithTheNext) {
     using view_type = pairwise_view<int_vector_view, true>;
-    static_assert(std::is_same_v<decltype(std::declval<int_vector const&>() | pairwise()), view_type>);
+    static_assert(
+        std::is_same_v<decltype(std::declval<int_vector const&>() | pairwise()), view_type>);
     static_assert(std::is_same_v<detail::element_t<view_type>, std::pair<int const&, int const&>>,
                   "references into the container");
     auto const twice = [](int x) { return x * 2; };
@@ -181,7 +182,8 @@ TEST(Pairwise, PairsEachElementWithTheNext) {
     static_assert(std::is_same_v<detail::element_t<computed>, std::pair<int, int>>,
                   "copies of computed elements");
     static_assert(detail::has_backward_protocol_v<view_type>);
-    static_assert(!detail::has_backward_protocol_v<decltype(int_vector() | match(odd) | pairwise())>);
+    static_assert(
+        !detail::has_backward_protocol_v<decltype(int_vector() | match(odd) | pairwise())>);
 
     struct {
         int_vector in;

@@ -48,14 +48,15 @@ auto const odd = [](int x) { return x % 2 != 0; };
 TEST(ZipWith, AppliesFToTheElementsZipWouldPair) {
     using view_type = decltype(std::declval<int_vector const&>() |
                                zip_with(minus{}, std::declval<int_vector const&>()));
-    static_assert(std::is_same_v<view_type, zip_with_view<minus, int_vector_view, int_vector_view>>);
+    static_assert(
+        std::is_same_v<view_type, zip_with_view<minus, int_vector_view, int_vector_view>>);
     static_assert(std::is_same_v<detail::reference_t<view_type>, int>, "values");
     static_assert(detail::has_backward_protocol_v<view_type>);
     static_assert(detail::has_known_size_v<view_type>);
-    static_assert(detail::has_backward_protocol_v<decltype(zip_with(minus{}, int_vector(),
-                                                                    range(1, 3)))>);
+    static_assert(
+        detail::has_backward_protocol_v<decltype(zip_with(minus{}, int_vector(), range(1, 3)))>);
     static_assert(!detail::has_backward_protocol_v<decltype(int_vector() | match(odd) |
-                                                           zip_with(minus{}, int_vector()))>,
+                                                            zip_with(minus{}, int_vector()))>,
                   "as zip: no last element without the sizes");
 
     struct {
@@ -90,9 +91,11 @@ TEST(ZipWith, AppliesFToTheElementsZipWouldPair) {
     auto const line = [](std::string const& name, int year, char mark) {
         return name + "@" + std::to_string(year) + mark;
     };
-    EXPECT_EQ(zip_with(line, names, range(1815, 1900), std::string("!?")) | join(","), "ada@1815!,alan@1816?");
-    EXPECT_EQ(names | zip_with([](std::string const& a, std::string const& b) { return a + b; },
-                               names | reverse) |
+    EXPECT_EQ(zip_with(line, names, range(1815, 1900), std::string("!?")) | join(","),
+              "ada@1815!,alan@1816?");
+    EXPECT_EQ(names |
+                  zip_with([](std::string const& a, std::string const& b) { return a + b; },
+                           names | reverse) |
                   join(","),
               "adagrace,alanalan,graceada");
     EXPECT_EQ(range(1, 9) | match(odd) | zip_with(minus{}, range(1, 3)) | join(","), "0,1,2");

@@ -3,12 +3,12 @@
 // are).
 //
 // Stepping onto a run finds where it ends: the view reads each element of the run once, keeps
-// it for the test with the next one (the first element of the next run too, for that run), and calls p once per adjacent pair it passes, so a walk
-// over all runs calls p once per adjacent pair. A run is a take view of its length over a copy
-// of the inner view kept at its first element, and walking it calls p no more. A temporary
-// predicate is moved into the view; a named one is referred to, so it must outlive the view.
-// A chunk_by view walks backwards where its inner view does, finding each run from its last
-// element, and turns around at either end as the sources do.
+// it for the test with the next one (the first element of the next run too, for that run), and
+// calls p once per adjacent pair it passes, so a walk over all runs calls p once per adjacent pair.
+// A run is a take view of its length over a copy of the inner view kept at its first element, and
+// walking it calls p no more. A temporary predicate is moved into the view; a named one is referred
+// to, so it must outlive the view. A chunk_by view walks backwards where its inner view does,
+// finding each run from its last element, and turns around at either end as the sources do.
 #ifndef RILL_CHUNK_BY_HPP
 #define RILL_CHUNK_BY_HPP
 
@@ -57,7 +57,7 @@ class chunk_by_view : public detail::iterable<chunk_by_view<V, F, true>> {
     V ahead; // on the next run's first element, where ahead_on
     detail::box<F> predicate;
     detail::pending_element<V> ahead_element; // ahead's element, where the scan read it already
-    std::uint64_t length = 0; // of the current run
+    std::uint64_t length = 0;                 // of the current run
     bool ahead_on = false;
     place place_ = place::on;
 

@@ -130,8 +130,7 @@ void finish(V const& view, P const& p, F const& f, std::size_t& total) {
     sample(view | chunk_by(same_pick) | transform(joined), total);
     sample(view | dedup(), total);
     sample(view | dedup(same_pick), total);
-    sample(view | scan(std::size_t(0), [](std::size_t n, element const&) { return n + 1; }),
-           total);
+    sample(view | scan(std::size_t(0), [](std::size_t n, element const&) { return n + 1; }), total);
     sample(view | cycle() | take(7), total);
     sample(view | zip_with(both, view), total);
     sample(zip_with([](element const& a, element const&, element const&) { return pick(a); }, view,
