@@ -60,17 +60,37 @@ template <class V, bool B>
 struct walker<cycle_view<V, B>> : protocol_walker<cycle_view<V, B>> {
     using view_type = cycle_view<V, B>;
 
-    // A walk leaves the view spent, so it does not count its steps.
+    // A walk leaves the view spent, so it does not count its steps. Where the inner view knows
+    // its size, each round is one inner walk bounded by what is left of the round and of the
+    // limit, so that the inner walk runs as tight as over the view alone.
     template <class Limit, class Sink>
     static void walk_on(view_type& v, Limit limit, Sink&& sink) {
         bool stopped = false;
-        auto const hand = [&](auto&& e) RILL_ALWAYS_INLINE {
-            stopped = !sink(static_cast<decltype(e)&&>(e)) || !limit.spend();
-            return !stopped;
-        };
-        walker<V>::walk_on(v.view, no_limit{}, hand);
-        while (!stopped && v.view.first())
+        if constexpr (has_known_size_v<V>) {
+            auto const hand = [&](auto&& e) RILL_ALWAYS_INLINE {
+                stopped = !sink(static_cast<decltype(e)&&>(e));
+                return !stopped;
+            };
+            std::uint64_t const size = walker<V>::size(v.view);
+            std::uint64_t round = size - v.steps % size;          // elements left in this round
+            std::uint64_t after = limit.ahead(~std::uint64_t(0)); // allowed after the first
+            for (;;) {
+                std::uint64_t const count = after < round - 1 ? after + 1 : round;
+                walker<V>::walk_on(v.view, count_limit{count}, hand);
+                if (stopped || count - 1 == after || !v.view.first())
+                    return;
+                after -= count;
+                round = size;
+            }
+        } else {
+            auto const hand = [&](auto&& e) RILL_ALWAYS_INLINE {
+                stopped = !sink(static_cast<decltype(e)&&>(e)) || !limit.spend();
+                return !stopped;
+            };
             walker<V>::walk_on(v.view, no_limit{}, hand);
+            while (!stopped && v.view.first())
+                walker<V>::walk_on(v.view, no_limit{}, hand);
+        }
     }
     static std::uint64_t advance(view_type& v, std::uint64_t n) {
         if constexpr (has_known_size_v<V>) {
