@@ -445,11 +445,16 @@ std::decay_t<S> keep_separator(S&& s) {
     return static_cast<S&&>(s);
 }
 
+// A namespace of its own, with no functions in it, so that a view holding this type brings
+// nothing into a user's calls through argument-dependent lookup.
+namespace separators {
 /// A separator that is one element: no view, just the element, kept in the flatten view.
 template <class T>
 struct one_separator {
     T value;
 };
+} // namespace separators
+using separators::one_separator;
 
 /// How a flatten view with separator P steps through it: P's own protocol, or for one element,
 /// first and last on it and no step further.
