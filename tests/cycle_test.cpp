@@ -19,6 +19,10 @@
 #include <type_traits>
 #include <vector>
 
+#if __cplusplus >= 202002L
+#include <ranges> // the concepts the views model
+#endif
+
 namespace {
 
 using int_vector = std::vector<int>;
@@ -48,6 +52,10 @@ TEST(Cycle, RepeatsTheElementsWithoutEnd) {
     static_assert(detail::stable_elements_v<view_type>);
     static_assert(std::is_same_v<detail::view_iterator<view_type>::iterator_category,
                                  std::forward_iterator_tag>);
+#if __cplusplus >= 202002L
+    static_assert(std::ranges::forward_range<view_type>);
+    static_assert(!std::ranges::bidirectional_range<view_type>);
+#endif
 
     struct {
         int_vector in;

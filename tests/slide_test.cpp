@@ -23,6 +23,10 @@
 #include <utility>
 #include <vector>
 
+#if __cplusplus >= 202002L
+#include <ranges> // the concepts the views model
+#endif
+
 namespace {
 
 using int_vector = std::vector<int>;
@@ -88,6 +92,12 @@ TEST(Slide, YieldsTheOverlappingWindows) {
                   "where the last window starts cannot be known without the size");
     static_assert(detail::stable_elements_v<detail::element_t<view_type>>,
                   "a window's elements are the container's");
+#if __cplusplus >= 202002L
+    static_assert(std::ranges::bidirectional_range<view_type>);
+    static_assert(std::ranges::bidirectional_range<pairwise_view<int_vector_view, true>>);
+    static_assert(!std::ranges::bidirectional_range<decltype(int_vector() | match(odd) | slide(2))>);
+    static_assert(std::ranges::forward_range<decltype(int_vector() | match(odd) | slide(2))>);
+#endif
 
     constexpr auto all = std::numeric_limits<std::uint64_t>::max();
     int_vector const five{1, 2, 3, 4, 5};
