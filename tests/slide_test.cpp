@@ -95,7 +95,8 @@ TEST(Slide, YieldsTheOverlappingWindows) {
 #if __cplusplus >= 202002L
     static_assert(std::ranges::bidirectional_range<view_type>);
     static_assert(std::ranges::bidirectional_range<pairwise_view<int_vector_view, true>>);
-    static_assert(!std::ranges::bidirectional_range<decltype(int_vector() | match(odd) | slide(2))>);
+    static_assert(
+        !std::ranges::bidirectional_range<decltype(int_vector() | match(odd) | slide(2))>);
     static_assert(std::ranges::forward_range<decltype(int_vector() | match(odd) | slide(2))>);
 #endif
 
