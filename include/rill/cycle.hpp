@@ -53,6 +53,8 @@ namespace detail {
 
 template <class V, bool B>
 inline constexpr bool stable_elements_v<cycle_view<V, B>> = stable_elements_v<V>;
+template <class V, bool B>
+inline constexpr bool borrowed_elements_v<cycle_view<V, B>> = borrowed_elements_v<V>;
 
 /// A cycle view walks its inner view round after round, and jumps within a round where the
 /// inner view knows its size.

@@ -142,6 +142,8 @@ namespace detail {
 
 template <class V, class F, bool B>
 inline constexpr bool stable_elements_v<dedup_view<V, F, B>> = stable_elements_v<V>;
+template <class V, class F, bool B>
+inline constexpr bool borrowed_elements_v<dedup_view<V, F, B>> = borrowed_elements_v<V>;
 
 /// A dedup view walks its inner view once, keeping each element for the comparison with the
 /// next one.

@@ -221,6 +221,10 @@ public:
 
 namespace detail {
 
+// A pair refers to what V's elements refer to, or holds copies of them.
+template <class V, bool B>
+inline constexpr bool borrowed_elements_v<pairwise_view<V, B>> = borrowed_elements_v<V>;
+
 /// A slide view jumps a window at a time as far as its inner view jumps.
 template <class V, bool B>
 struct walker<slide_view<V, B>> : protocol_walker<slide_view<V, B>> {

@@ -7,9 +7,11 @@
 #include <forward_list>
 #include <iostream>
 #include <list>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -116,6 +118,14 @@ void finish(V const& view, P const& p, F const& f, std::size_t& total) {
     sample(view | skip_while(p), total);
     sample(view | concat(view), total);
     sample(view | transform(f) | enumerate() | take(2), total);
+    // What leaves the expression holds values where the view owns its elements; maps always do.
+    auto const owned = container_copy_view(view | to<std::vector<element>>());
+    total += (owned | enumerate() | to<std::vector>()).size();
+    tally((owned | zip(view) | front()).has_value());
+    total += (view | zip(view) | to<std::map>()).size();
+    auto position = view.begin();
+    position = view.end();
+    tally(position == view.end());
     // The adaptors of windows, runs, running values and repetition.
     auto const joined = [](auto group) { return group | join("+"); };
     auto const same_pick = [](element const& a, element const& b) { return pick(a) == pick(b); };
@@ -233,6 +243,7 @@ int main() {
         container_view(text), [](char c) { return c != 'e'; }, [](char c) { return c; }, total);
     sample(text | split(",;"), total);
     sample(text | split(",;") | flatten() | reverse, total);
+    sample(text | split(",;") | concat(std::vector<std::string_view>{"x"}), total);
     std::istringstream in("one\r\ntwo\n");
     consume(lines(in, line_end::trim_cr), total);
 
