@@ -1,5 +1,6 @@
 #include <rill/container.hpp>
 #include <rill/dedup.hpp>
+#include <rill/front.hpp>
 #include <rill/join.hpp>
 #include <rill/match.hpp>
 #include <rill/range.hpp>
@@ -138,4 +139,14 @@ TEST(Dedup, TurnsAroundAtEitherEnd) {
     EXPECT_FALSE(view.previous());
     ASSERT_TRUE(view.next());
     EXPECT_EQ(&view.current(), &v[0]);
+}
+
+TEST(Dedup, ResultsOwnTheElementsOfAViewThatOwnsThem) {
+    std::string const a = "the first string, too long to be kept inside std::string";
+    std::vector<std::string> const named{a, a};
+    auto const last = std::vector<std::string>{a, a} | dedup() | back();
+    ASSERT_TRUE(last.has_value());
+    EXPECT_EQ(*last, a);
+    static_assert(detail::borrowed_elements_v<decltype(named | dedup())>);
+    static_assert(!detail::borrowed_elements_v<decltype(std::vector<std::string>{} | dedup())>);
 }

@@ -1,4 +1,5 @@
 #include <rill/container.hpp>
+#include <rill/front.hpp>
 #include <rill/join.hpp>
 #include <rill/match.hpp>
 #include <rill/range.hpp>
@@ -7,6 +8,7 @@
 #include <rill/slide.hpp>
 #include <rill/sum.hpp>
 #include <rill/take.hpp>
+#include <rill/to.hpp>
 #include <rill/transform.hpp>
 
 #include "test_support.hpp"
@@ -248,4 +250,26 @@ TEST(Pairwise, ASinkReadsEachComputedElementOnce) {
     log.clear();
     view | take(2) | [&](auto const&) {};
     EXPECT_EQ(log, (calls{"f1", "f2", "f3"})) << "a take above stops the walk";
+}
+
+// Strings too long for the string's own small buffer, so that reading one after it is gone is a
+// read of freed memory.
+TEST(Pairwise, ResultsOwnTheElementsOfAViewThatOwnsThem) {
+    using words = std::vector<std::string>;
+    std::string const a = "the first string, too long to be kept inside std::string";
+    std::string const b = "the second string, also too long for the small buffer";
+    auto const owned = words{a, b} | pairwise() | to<std::vector>();
+    static_assert(
+        std::is_same_v<decltype(owned), std::vector<std::pair<std::string, std::string>> const>);
+    EXPECT_EQ(owned, (std::vector<std::pair<std::string, std::string>>{{a, b}}));
+    words const named{a, b};
+    auto const borrowed = named | pairwise() | to<std::vector>();
+    static_assert(
+        std::is_same_v<decltype(borrowed),
+                       std::vector<std::pair<std::string const&, std::string const&>> const>,
+        "the named container outlives the result");
+    EXPECT_EQ(&borrowed.front().first, &named[0]);
+    auto const first = words{a, b} | pairwise() | front();
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(first->second, b);
 }

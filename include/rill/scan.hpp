@@ -2,7 +2,7 @@
 // f(f(init, e0), e1), ... : fold's result after each element.
 //
 // The elements have the type that fold gives its result (the type of f(init, element) with
-// reference and const removed). The view keeps the running value and steps it with f once per
+// reference and const removed, in its value form over a view that owns its elements). The view keeps the running value and steps it with f once per
 // element it passes; current() reads it without calling f. Each walk starts again from a copy
 // of init. A temporary function is moved into the view; a named one is referred to, so it must
 // outlive the view. A scan view walks forwards only: each value depends on all before it.
@@ -67,6 +67,10 @@ public:
 
 namespace detail {
 
+// The running value is fold's: made of V's elements where V borrows them, owned otherwise.
+template <class V, class T, class F, class U, bool B>
+inline constexpr bool borrowed_elements_v<scan_view<V, T, F, U, B>> = borrowed_elements_v<V>;
+
 /// A scan view walks its inner view and hands on the running value.
 template <class V, class T, class F, class U, bool B>
 struct walker<scan_view<V, T, F, U, B>> : protocol_walker<scan_view<V, T, F, U, B>> {
@@ -109,8 +113,9 @@ struct walker<scan_view<V, T, F, U, B>> : protocol_walker<scan_view<V, T, F, U, 
 template <class V, class T, class F, std::enable_if_t<is_view_v<V>, bool> = true>
 auto operator|(V const& v, scan_class<T, F> const& h) {
     using element = detail::reference_t<V>;
-    if constexpr (detail::is_fold_function_v<F&, T, element>) {
-        using result = typename detail::fold_result<F&, T, element>::type;
+    constexpr bool own = !detail::borrowed_elements_v<V>;
+    if constexpr (detail::is_fold_function_v<F&, T, element, own>) {
+        using result = typename detail::fold_result<F&, T, element, own>::type;
         return scan_view<V, T, F, result, true>(v, h.init, h.func);
     } else {
         static_assert(detail::always_false<F>,
