@@ -8,8 +8,10 @@
 #include <rill/chunk_by.hpp>
 #include <rill/concat.hpp>
 #include <rill/container.hpp>
+#include <rill/contains.hpp>
 #include <rill/core.hpp>
 #include <rill/count.hpp>
+#include <rill/cut.hpp>
 #include <rill/cycle.hpp>
 #include <rill/dedup.hpp>
 #include <rill/enumerate.hpp>
@@ -21,11 +23,13 @@
 #include <rill/front.hpp>
 #include <rill/grep.hpp>
 #include <rill/join.hpp>
+#include <rill/line_end.hpp>
 #include <rill/lines.hpp>
 #include <rill/match.hpp>
 #include <rill/minimum.hpp>
 #include <rill/print.hpp>
 #include <rill/range.hpp>
+#include <rill/read_lines.hpp>
 #include <rill/reverse.hpp>
 #include <rill/scan.hpp>
 #include <rill/skip.hpp>

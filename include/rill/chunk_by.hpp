@@ -41,7 +41,7 @@ struct chunk_by_class : detail::holder {
 
 /// The runs of a view in which f(previous, next) holds for every adjacent pair: `v | chunk_by(f)`.
 template <class F>
-chunk_by_class<F> chunk_by(F&& f) {
+detail::unless_rill_object_t<F, chunk_by_class<F>> chunk_by(F&& f) {
     return chunk_by_class<F>(std::forward<F>(f));
 }
 
@@ -190,12 +190,16 @@ struct walker<chunk_by_view<V, F, B>> : protocol_walker<chunk_by_view<V, F, B>> 
 
 /// Builds the chunk_by view of v.
 template <class V, class F, std::enable_if_t<is_view_v<V>, bool> = true>
-chunk_by_view<V, F, true> operator|(V const& v, chunk_by_class<F> const& h) {
-    static_assert(detail::is_relation_v<F&, detail::element_t<V> const&>,
-                  "chunk_by needs a predicate p(previous, next) that takes two of the view's "
-                  "elements and returns something usable as bool; adapt its parameters or its "
-                  "result");
-    return chunk_by_view<V, F, true>(v, h.func);
+auto operator|(V const& v, chunk_by_class<F> const& h) {
+    if constexpr (detail::is_relation_v<F&, detail::element_t<V> const&>) {
+        return chunk_by_view<V, F, true>(v, h.func);
+    } else {
+        static_assert(detail::always_false<F>,
+                      "chunk_by needs a predicate p(previous, next) that takes two of the view's "
+                      "elements and returns something usable as bool; adapt its parameters or "
+                      "its result");
+        return detail::failed_stage{};
+    }
 }
 
 #endif // RILL_CHUNK_BY_HPP

@@ -69,42 +69,55 @@ struct walker<cycle_view<V, B>> : protocol_walker<cycle_view<V, B>> {
     static void walk_on(view_type& v, Limit limit, Sink&& sink) {
         bool stopped = false;
         if constexpr (has_known_size_v<V>) {
-            auto const hand = [&](auto&& e) RILL_ALWAYS_INLINE {
-                stopped = !sink(static_cast<decltype(e)&&>(e));
-                return !stopped;
-            };
-            std::uint64_t const size = walker<V>::size(v.view);
-            std::uint64_t round = size - v.steps % size;          // elements left in this round
-            std::uint64_t after = limit.ahead(~std::uint64_t(0)); // allowed after the first
-            for (;;) {
-                std::uint64_t const count = after < round - 1 ? after + 1 : round;
-                walker<V>::walk_on(v.view, count_limit{count}, hand);
-                if (stopped || count - 1 == after || !v.view.first())
-                    return;
-                after -= count;
-                round = size;
+            exact_size const whole = walker<V>::size(v.view);
+            if (whole.fits()) {
+                auto const hand = [&](auto&& e) RILL_ALWAYS_INLINE {
+                    stopped = !sink(static_cast<decltype(e)&&>(e));
+                    return !stopped;
+                };
+                std::uint64_t const size = whole.saturated();
+                std::uint64_t round = size - v.steps % size;          // elements left in this round
+                std::uint64_t after = limit.ahead(~std::uint64_t(0)); // allowed after the first
+                for (;;) {
+                    std::uint64_t const count = after < round - 1 ? after + 1 : round;
+                    walker<V>::walk_on(v.view, count_limit{count}, hand);
+                    if (stopped || count - 1 == after || !v.view.first())
+                        return;
+                    after -= count;
+                    round = size;
+                }
             }
-        } else {
-            auto const hand = [&](auto&& e) RILL_ALWAYS_INLINE {
-                stopped = !sink(static_cast<decltype(e)&&>(e)) || !limit.spend();
-                return !stopped;
-            };
-            walker<V>::walk_on(v.view, no_limit{}, hand);
-            while (!stopped && v.view.first())
-                walker<V>::walk_on(v.view, no_limit{}, hand);
         }
+        auto const hand = [&](auto&& e) RILL_ALWAYS_INLINE {
+            stopped = !sink(static_cast<decltype(e)&&>(e)) || !limit.spend();
+            return !stopped;
+        };
+        walker<V>::walk_on(v.view, no_limit{}, hand);
+        while (!stopped && v.view.first())
+            walker<V>::walk_on(v.view, no_limit{}, hand);
     }
+    // Within a round where it fits in a std::uint64_t; a longer round holds every position a
+    // std::uint64_t can count, so a jump wraps round at most once.
     static std::uint64_t advance(view_type& v, std::uint64_t n) {
         if constexpr (has_known_size_v<V>) {
-            std::uint64_t const size = walker<V>::size(v.view);
-            std::uint64_t const at = v.steps % size;
-            std::uint64_t const to = (at + n % size) % size;
+            exact_size const whole = walker<V>::size(v.view);
             v.steps += n;
-            if (to >= at) {
-                walker<V>::advance(v.view, to - at);
+            if (whole.fits()) {
+                std::uint64_t const size = whole.saturated();
+                std::uint64_t const at = (v.steps - n) % size;
+                std::uint64_t const to = (at + n % size) % size;
+                if (to >= at) {
+                    walker<V>::advance(v.view, to - at);
+                } else {
+                    v.view.first();
+                    walker<V>::advance(v.view, to);
+                }
             } else {
-                v.view.first();
-                walker<V>::advance(v.view, to);
+                std::uint64_t const missing = walker<V>::advance(v.view, n);
+                if (missing != 0) {
+                    v.view.first();
+                    walker<V>::advance(v.view, missing - 1);
+                }
             }
             return 0;
         } else {

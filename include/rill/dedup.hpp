@@ -19,9 +19,7 @@
 #include <utility>
 
 namespace detail {
-// A namespace of its own, with no functions in it, so that a view holding this type brings
-// nothing into a user's calls through argument-dependent lookup.
-namespace equality {
+namespace types {
 
 // dedup() over floating-point elements asks for ==, as std::unique does: what -Wfloat-equal
 // warns about is the user's choice here, made where they wrote dedup().
@@ -40,8 +38,8 @@ struct equal_to {
 #pragma GCC diagnostic pop
 #endif
 
-} // namespace equality
-using equality::equal_to;
+} // namespace types
+using types::equal_to;
 } // namespace detail
 
 /// The holder of dedup: the equality itself for a temporary, a reference to a named one.
@@ -58,7 +56,7 @@ inline dedup_class<detail::equal_to> dedup() {
 
 /// Drops each element of a view that eq(previous, element) finds equal: `v | dedup(eq)`.
 template <class F>
-dedup_class<F> dedup(F&& eq) {
+detail::unless_rill_object_t<F, dedup_class<F>> dedup(F&& eq) {
     return dedup_class<F>(std::forward<F>(eq));
 }
 
@@ -172,12 +170,16 @@ struct walker<dedup_view<V, F, B>> : protocol_walker<dedup_view<V, F, B>> {
 
 /// Builds the dedup view of v.
 template <class V, class F, std::enable_if_t<is_view_v<V>, bool> = true>
-dedup_view<V, F, true> operator|(V const& v, dedup_class<F> const& h) {
-    static_assert(detail::is_relation_v<F&, detail::element_t<V> const&>,
-                  "dedup needs elements that compare with ==, or a predicate eq(previous, "
-                  "element) that takes two of the view's elements and returns something usable "
-                  "as bool");
-    return dedup_view<V, F, true>(v, h.func);
+auto operator|(V const& v, dedup_class<F> const& h) {
+    if constexpr (detail::is_relation_v<F&, detail::element_t<V> const&>) {
+        return dedup_view<V, F, true>(v, h.func);
+    } else {
+        static_assert(detail::always_false<F>,
+                      "dedup needs elements that compare with ==, or a predicate eq(previous, "
+                      "element) that takes two of the view's elements and returns something "
+                      "usable as bool");
+        return detail::failed_stage{};
+    }
 }
 
 #endif // RILL_DEDUP_HPP

@@ -38,7 +38,7 @@ struct filter_map_class : detail::holder {
 
 /// Keeps what f's engaged answers hold: `v | filter_map([](int n) { return std::optional...; })`.
 template <class F>
-filter_map_class<F> filter_map(F&& f) {
+detail::unless_rill_object_t<F, filter_map_class<F>> filter_map(F&& f) {
     return filter_map_class<F>(std::forward<F>(f));
 }
 
@@ -158,6 +158,7 @@ auto operator|(V const& v, filter_map_class<F> const& h) {
                       "filter_map needs a callable that takes the view's elements and returns "
                       "something optional-like (a std::optional or a pointer: testable as bool "
                       "and dereferenceable); adapt its parameter or its result");
+        return detail::failed_stage{};
     }
 }
 

@@ -37,6 +37,14 @@ inline flatten_class flatten() {
 }
 
 namespace detail {
+/// flatten named without its call.
+template <class D>
+struct require_call<flatten_class, D> {
+    static_assert(always_false<D>, "flatten is a function: write flatten()");
+};
+} // namespace detail
+
+namespace detail {
 
 /// The view of one element E of a flatten view: a copy of a view or of a borrowed standard
 /// view, a view in place of a container; no type for elements that are not sequences.
@@ -122,7 +130,8 @@ public:
     }
     bool last() {
         if constexpr (has_known_size_v<I>) {
-            index_ = walker<I>::size(*inner_) - 1;
+            index_ = walker<I>::size(*inner_).last_index(
+                "flatten: the last element's index does not fit in a std::uint64_t");
         } else {
             if (!first())
                 return false;
@@ -400,6 +409,7 @@ auto operator|(V const& v, flatten_class const&) {
                       "flatten needs a view whose elements are sequences with begin() and end() "
                       "or views; transform each element into one first (a C string into a "
                       "std::string_view)");
+        return detail::failed_stage{};
     }
 }
 
@@ -452,16 +462,14 @@ std::decay_t<S> keep_separator(S&& s) {
     return static_cast<S&&>(s);
 }
 
-// A namespace of its own, with no functions in it, so that a view holding this type brings
-// nothing into a user's calls through argument-dependent lookup.
-namespace separators {
+namespace types {
 /// A separator that is one element: no view, just the element, kept in the flatten view.
 template <class T>
 struct one_separator {
     T value;
 };
-} // namespace separators
-using separators::one_separator;
+} // namespace types
+using types::one_separator;
 
 /// How a flatten view with separator P steps through it: P's own protocol, or for one element,
 /// first and last on it and no step further.
@@ -772,14 +780,17 @@ auto operator|(V const& v, flatten_with_class<S> const& h) {
                       "flatten needs a view whose elements are sequences with begin() and end() "
                       "or views; transform each element into one first (a C string into a "
                       "std::string_view)");
+        return detail::failed_stage{};
     } else if constexpr (std::is_void_v<detail::separator_part_t<V, S>>) {
         static_assert(detail::always_false<V>,
                       "flatten's separator must be one element of the flattened view's type or "
                       "a sequence of such elements (a view, a container or a built-in array)");
+        return detail::failed_stage{};
     } else if constexpr (!detail::has_flatten_with_reference_v<V, detail::separator_part_t<V, S>>) {
         static_assert(detail::always_false<V>,
                       "flatten's separator must have elements of a type in common with the "
                       "flattened view's elements");
+        return detail::failed_stage{};
     } else {
         using part = detail::separator_part_t<V, S>;
         using element = detail::element_t<typename detail::flatten_parts<V>::inner_view>;

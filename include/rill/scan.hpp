@@ -2,10 +2,11 @@
 // f(f(init, e0), e1), ... : fold's result after each element.
 //
 // The elements have the type that fold gives its result (the type of f(init, element) with
-// reference and const removed, in its value form over a view that owns its elements). The view keeps the running value and steps it with f once per
-// element it passes; current() reads it without calling f. Each walk starts again from a copy
-// of init. A temporary function is moved into the view; a named one is referred to, so it must
-// outlive the view. A scan view walks forwards only: each value depends on all before it.
+// reference and const removed, in its value form over a view that owns its elements). The view
+// keeps the running value and steps it with f once per element it passes; current() reads it
+// without calling f. Each walk starts again from a copy of init. A temporary function is moved into
+// the view; a named one is referred to, so it must outlive the view. A scan view walks forwards
+// only: each value depends on all before it.
 #ifndef RILL_SCAN_HPP
 #define RILL_SCAN_HPP
 
@@ -28,7 +29,7 @@ struct scan_class : detail::holder {
 
 /// The running fold of a view from init: `v | scan(0, [](int acc, int e) { return acc + e; })`.
 template <class T, class F>
-scan_class<std::decay_t<T>, F> scan(T&& init, F&& f) {
+detail::unless_rill_object_t<F, scan_class<std::decay_t<T>, F>> scan(T&& init, F&& f) {
     return scan_class<std::decay_t<T>, F>(std::forward<T>(init), std::forward<F>(f));
 }
 
@@ -102,7 +103,7 @@ struct walker<scan_view<V, T, F, U, B>> : protocol_walker<scan_view<V, T, F, U, 
         return walker<W>::same_position(a.view, b.view);
     }
     template <class W = V, std::enable_if_t<has_known_size_v<W>, bool> = true>
-    static std::uint64_t size(view_type const& v) {
+    static exact_size size(view_type const& v) {
         return walker<W>::size(v.view);
     }
 };
@@ -122,6 +123,7 @@ auto operator|(V const& v, scan_class<T, F> const& h) {
                       "scan needs a function f(accumulator, element) that takes the initial value "
                       "or its own result first and the view's elements second; adapt its "
                       "parameters or its result");
+        return detail::failed_stage{};
     }
 }
 

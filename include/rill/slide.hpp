@@ -62,12 +62,14 @@ public:
         return true;
     }
     bool last() {
-        std::uint64_t const size = walker<V>::size(back);
-        if (size < length || !backward_last(back))
+        exact_size const size = walker<V>::size(back);
+        if (size < exact_size(length) || !backward_last(back))
             return false;
         front = back;
         walker<V>::retreat(front, length - 1);
-        index = size - length;
+        index = (size - exact_size(length))
+                    .count("slide or pairwise: the last window's index does not fit in a "
+                           "std::uint64_t");
         place_ = place::on;
         return true;
     }
@@ -123,9 +125,10 @@ public:
     }
 
     /// How many windows there are, from the inner view's size.
-    std::uint64_t size() const {
-        std::uint64_t const inner = walker<V>::size(front);
-        return inner < length ? 0 : inner - length + 1;
+    exact_size size() const {
+        exact_size const inner = walker<V>::size(front);
+        return inner < exact_size(length) ? exact_size(0)
+                                          : inner - exact_size(length) + exact_size(1);
     }
 
 private:
@@ -238,7 +241,7 @@ struct walker<slide_view<V, B>> : protocol_walker<slide_view<V, B>> {
         return a.windows.index == b.windows.index;
     }
     template <class W = V, std::enable_if_t<has_known_size_v<W>, bool> = true>
-    static std::uint64_t size(view_type const& v) {
+    static exact_size size(view_type const& v) {
         return v.windows.size();
     }
 };
@@ -283,7 +286,7 @@ struct walker<pairwise_view<V, B>> : protocol_walker<pairwise_view<V, B>> {
         return a.pairs.index == b.pairs.index;
     }
     template <class W = V, std::enable_if_t<has_known_size_v<W>, bool> = true>
-    static std::uint64_t size(view_type const& v) {
+    static exact_size size(view_type const& v) {
         return v.pairs.size();
     }
 };

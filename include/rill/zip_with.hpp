@@ -125,7 +125,7 @@ struct walker<zip_with_view<F, V, W...>> : protocol_walker<zip_with_view<F, V, W
         return walker<zipped>::same_position(a.zip, b.zip);
     }
     template <class Z = zipped, std::enable_if_t<has_known_size_v<Z>, bool> = true>
-    static std::uint64_t size(view_type const& v) {
+    static exact_size size(view_type const& v) {
         return walker<zipped>::size(v.zip);
     }
 };
@@ -139,6 +139,7 @@ auto make_zip_with(F const& f, S const&... s) {
         static_assert(always_false<F>,
                       "zip_with needs a callable that takes one element of each sequence, in "
                       "order, and returns a value; adapt its parameters or its result");
+        return failed_stage{};
     }
 }
 
@@ -146,7 +147,7 @@ auto make_zip_with(F const& f, S const&... s) {
 
 /// `a | zip_with(f, b)`: f of each element of a and b's element at the same index.
 /// `zip_with(f, a, b, ...)`: f of the sequences' elements side by side.
-template <class F, class... S>
+template <class F, class... S, std::enable_if_t<!detail::is_rill_object_v<F>, bool> = true>
 auto zip_with(F&& f, S&&... s) {
     if constexpr (sizeof...(S) == 0) {
         static_assert(detail::always_false<F>,
