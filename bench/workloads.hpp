@@ -42,18 +42,29 @@ inline constexpr char alternation[] = "[0-9]{2}-[0-9]{2}|colou?r";
 /// The size of workload 16's groups.
 inline constexpr int group_size = 8;
 
-/// The number of workloads, numbered from 1 (13 and 14 are each written two ways, a and b).
-inline constexpr int workload_count = 24;
+/// The window of workload 21's moving sum.
+inline constexpr int window_size = 24;
 
-// --- the sorting and counting sinks (workloads 23 and 24) ---------------------------------------
+/// How many values workload 23 cycles through (all of them when n is smaller).
+inline constexpr int cycle_length = 1000;
 
-/// The keys of workload 23 lie in [0, key_range).
+/// What workload 22 keeps of x: 3x for an even x, nothing for an odd one.
+inline constexpr auto tripled_if_even = [](int x) { return 3 * x; };
+
+/// The number of workloads, numbered from 1 (13 and 14 are each written two ways, a and b);
+/// 21 to 24 are those of the windowing and repeating adaptors, 25 and 26 those of the sorting
+/// and counting sinks, and numbers without a workload have no kernel.
+inline constexpr int workload_count = 26;
+
+// --- the sorting and counting sinks (workloads 25 and 26) ---------------------------------------
+
+/// The keys of workload 25 lie in [0, key_range).
 inline constexpr int key_range = 16;
 
-/// How many elements workload 24 keeps.
+/// How many elements workload 26 keeps.
 inline constexpr int top_count = 5;
 
-/// Workload 23's checksum: each key weighted by how often it occurs.
+/// Workload 25's checksum: each key weighted by how often it occurs.
 template <class Map>
 long long counts_checksum(Map const& counts) {
     long long sum = 0;
@@ -62,7 +73,7 @@ long long counts_checksum(Map const& counts) {
     return sum * 64 + static_cast<long long>(counts.size());
 }
 
-/// Workload 24's checksum: each value weighted by its rank, so that the order counts.
+/// Workload 26's checksum: each value weighted by its rank, so that the order counts.
 inline long long ranked_checksum(std::vector<int> const& best) {
     long long sum = 0;
     long long weight = 1;
@@ -76,9 +87,10 @@ inline long long ranked_checksum(std::vector<int> const& best) {
 /// The inputs of one workload at size n; only the members that workload reads are filled.
 struct inputs {
     int n = 0;
-    std::vector<int> values;        // workloads 3, 7, 8, 12, 14, 15, 16, 24: n values in [0, 1000);
-                                    // workload 23: n keys in [0, key_range)
-    std::vector<int> others;        // workload 15: n more values in [0, 1000), not the same ones
+    std::vector<int> values;        // workloads 3, 7, 8, 12, 14, 15, 16, 21, 22, 24: n values in
+                                    // [0, 1000); workload 23: min(n, cycle_length) of them;
+                                    // workload 25: n keys in [0, key_range); 26: n values
+    std::vector<int> others;        // workloads 15, 24: n more values in [0, 1000), not the same
     std::string text;               // workload 6: decimal numbers and commas, about n bytes
     std::vector<std::string> lines; // workloads 10 and 11: n / 40 lines of 32 to 48 bytes
 };
@@ -139,8 +151,8 @@ std::vector<kernel> const& kernels();
 // The sorting and counting sinks, which only the hand loop and rill have: no peer offers a
 // count per key or a "top n" stage (std::ranges and range-v3 have partial_sort_copy itself).
 #define RILL_BENCH_DECLARE_SINK_KERNELS(impl)                                                      \
-    RILL_BENCH_KERNEL long long w23_##impl(std::vector<int> const& keys, int n);                   \
-    RILL_BENCH_KERNEL long long w24_##impl(std::vector<int> const& values, int n);
+    RILL_BENCH_KERNEL long long w25_##impl(std::vector<int> const& keys, int n);                   \
+    RILL_BENCH_KERNEL long long w26_##impl(std::vector<int> const& values, int n);
 
 RILL_BENCH_DECLARE_SINK_KERNELS(loop)
 RILL_BENCH_DECLARE_SINK_KERNELS(rill)
@@ -149,5 +161,19 @@ RILL_BENCH_DECLARE_KERNELS(loop)
 RILL_BENCH_DECLARE_KERNELS(rill)
 RILL_BENCH_DECLARE_KERNELS(std)
 RILL_BENCH_DECLARE_KERNELS(rv3)
+
+// The workloads of the windowing and repeating adaptors, in translation units of their own
+// (bench/kernels_adaptors_<implementation>.cpp): 21 a moving sum over windows of window_size,
+// 22 filter_map, 23 the first n elements of a cycle, 24 zip_with. Neither C++20 nor GCC 12's
+// std::views has slide, cycle or zip_transform, so these have no std::views column.
+#define RILL_BENCH_DECLARE_ADAPTOR_KERNELS(impl)                                                   \
+    RILL_BENCH_KERNEL long long w21_##impl(std::vector<int> const& values, int n);                 \
+    RILL_BENCH_KERNEL long long w22_##impl(std::vector<int> const& values, int n);                 \
+    RILL_BENCH_KERNEL long long w23_##impl(std::vector<int> const& values, int n);                 \
+    RILL_BENCH_KERNEL long long w24_##impl(std::vector<int> const& a, std::vector<int> const& b);
+
+RILL_BENCH_DECLARE_ADAPTOR_KERNELS(loop)
+RILL_BENCH_DECLARE_ADAPTOR_KERNELS(rill)
+RILL_BENCH_DECLARE_ADAPTOR_KERNELS(rv3)
 
 #endif // RILL_BENCH_WORKLOADS_HPP

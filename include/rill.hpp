@@ -5,6 +5,7 @@
 
 #include <rill/any_of.hpp>
 #include <rill/chunk.hpp>
+#include <rill/chunk_by.hpp>
 #include <rill/concat.hpp>
 #include <rill/container.hpp>
 #include <rill/contains.hpp>
@@ -12,8 +13,11 @@
 #include <rill/count.hpp>
 #include <rill/count_by.hpp>
 #include <rill/cut.hpp>
+#include <rill/cycle.hpp>
+#include <rill/dedup.hpp>
 #include <rill/enumerate.hpp>
 #include <rill/filter.hpp>
+#include <rill/filter_map.hpp>
 #include <rill/find.hpp>
 #include <rill/flatten.hpp>
 #include <rill/fold.hpp>
@@ -32,7 +36,9 @@
 #include <rill/read_lines.hpp>
 #include <rill/repeat.hpp>
 #include <rill/reverse.hpp>
+#include <rill/scan.hpp>
 #include <rill/skip.hpp>
+#include <rill/slide.hpp>
 #include <rill/sorted.hpp>
 #include <rill/split.hpp>
 #include <rill/stride.hpp>
@@ -44,5 +50,6 @@
 #include <rill/transform.hpp>
 #include <rill/version.hpp>
 #include <rill/zip.hpp>
+#include <rill/zip_with.hpp>
 
 #endif // RILL_HPP
