@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -212,7 +213,12 @@ TEST(Adl, EveryViewItsIteratorsAndElementsLeaveTheUsersFunctions) {
         with_iterators_and_element(grid | flatten(0)),
         with_iterators_and_element(numbers | cycle() | take(5)),
         with_iterators_and_element(numbers | zip_with(std::plus<>(), numbers)),
-        with_iterators_and_element(zip_with(std::plus<>(), numbers, numbers)));
+        with_iterators_and_element(zip_with(std::plus<>(), numbers, numbers)),
+        with_iterators_and_element(range(1) | take(3)), with_iterators_and_element(repeat(1, 3)),
+        with_iterators_and_element(repeat(1) | take(3)),
+        with_iterators_and_element(iterate(1, twice) | take(3)),
+        with_iterators_and_element(generate([] { return 1; }) | take(3)),
+        with_iterators_and_element(numbers | (match(odd) | transform(twice))));
     EXPECT_EQ(taken_over_by_any_of(views), std::vector<std::string>{});
 }
 
@@ -231,7 +237,10 @@ TEST(Adl, EveryHolderLeavesTheUsersFunctions) {
                   to<std::vector>(), any_of(odd), all_of(odd), none_of(odd), take_while(odd),
                   skip_while(odd), zip(words), cut(" "), contains("o"), filter_map(half_of_even),
                   slide(2), pairwise(), chunk_by(std::less<>()), dedup(), dedup(std::equal_to<>()),
-                  scan(0, std::plus<>()), flatten(0), cycle(), zip_with(std::plus<>(), numbers)),
+                  scan(0, std::plus<>()), flatten(0), cycle(), zip_with(std::plus<>(), numbers),
+                  count_by(), count_by(twice), group_by(twice), sorted(), sorted(std::less<>()),
+                  top(2), top(2, std::less<>()), minmax(), minmax(std::less<>()), print(std::cout),
+                  match(odd) | transform(twice), match(odd) | count()),
               std::vector<std::string>{});
 }
 

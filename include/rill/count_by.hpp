@@ -16,6 +16,9 @@
 
 namespace detail {
 
+// In a namespace without functions, since count_by()'s holder names it: argument-dependent
+// lookup from a user's call with that holder finds nothing of rill's here.
+namespace types {
 /// The key of count_by() and group_by() without a key function: the element itself.
 struct identity_key {
     template <class E>
@@ -23,6 +26,9 @@ struct identity_key {
         return static_cast<E&&>(e);
     }
 };
+} // namespace types
+
+using types::identity_key;
 
 template <class K, class E, class = void>
 struct key_of {};
