@@ -91,10 +91,10 @@ std::vector<std::string> make_lines(int n) {
 inputs make_inputs(int workload, int n) {
     inputs in;
     in.n = n;
-    if (workload == 3 || workload == 7 || workload == 8 || workload == 12 || workload == 14 ||
-        workload == 15 || workload == 16)
+    if (workload == 3 || workload == 7 || workload == 8 || workload == 12 ||
+        (workload >= 14 && workload <= 16) || (workload >= 30 && workload <= 35))
         in.values = make_values(n);
-    if (workload == 15)
+    if (workload == 15 || workload == 32)
         in.others = make_values(n, sequence(0x9E3779B97F4A7C15ULL));
     if (workload == 6)
         in.text = make_text(n);
@@ -198,11 +198,21 @@ std::uint64_t text_size(inputs const& in) {
         {"w15_" #impl, 15, "15", label, &over_pairs<w15_##impl>, &over_pairs<w15_##impl>},         \
         {"w16_" #impl, 16, "16", label, &over_values<w16_##impl>, &over_values<w16_##impl>},
 
+// The walks of single adaptors and sinks, which only the hand loop and rill have.
+#define RILL_BENCH_WALK_ENTRIES(impl, label)                                                       \
+    {"w30_" #impl, 30, "30", label, &over_values<w30_##impl>, &over_values<w30_##impl>},           \
+        {"w31_" #impl, 31, "31", label, &over_values<w31_##impl>, &over_values<w31_##impl>},       \
+        {"w32_" #impl, 32, "32", label, &over_pairs<w32_##impl>, &over_pairs<w32_##impl>},         \
+        {"w33_" #impl, 33, "33", label, &over_values<w33_##impl>, &over_values<w33_##impl>},       \
+        {"w34_" #impl, 34, "34", label, &over_values<w34_##impl>, &over_values<w34_##impl>},       \
+        {"w35_" #impl, 35, "35", label, &over_values<w35_##impl>, &over_values<w35_##impl>},
+
 std::vector<kernel> make_table() {
     std::vector<kernel> table = {
         RILL_BENCH_ENTRIES(loop, "loop") RILL_BENCH_LITERAL_ENTRY(loop, "loop")
             RILL_BENCH_NEWER_ENTRIES(loop, "loop") RILL_BENCH_ENTRIES(rill, "rill")
-                RILL_BENCH_LITERAL_ENTRY(rill, "rill") RILL_BENCH_NEWER_ENTRIES(rill, "rill")};
+                RILL_BENCH_LITERAL_ENTRY(rill, "rill") RILL_BENCH_NEWER_ENTRIES(rill, "rill")
+                    RILL_BENCH_WALK_ENTRIES(loop, "loop") RILL_BENCH_WALK_ENTRIES(rill, "rill")};
 #ifdef RILL_BENCH_HAVE_STD_VIEWS
     table.insert(table.end(), {RILL_BENCH_ENTRIES(std, "std::views")});
 #endif
