@@ -284,6 +284,10 @@ struct walker<concat_view<A, B, W>> : protocol_walker<concat_view<A, B, W>> {
             walker<A>::walk_back(v.front, no_limit{}, hand);
     }
     static std::uint64_t advance(view_type& v, std::uint64_t n) { return v.advance(n); }
+    /// Counts each part on its own: its size where it knows it, its own count otherwise.
+    static std::uint64_t tally(view_type& v) {
+        return saturated_sum(part_tally(v.front), part_tally(v.back));
+    }
     template <class V = view_type, std::enable_if_t<V::backwards, bool> = true>
     static std::uint64_t retreat(view_type& v, std::uint64_t n) {
         return v.retreat(n);
@@ -300,6 +304,15 @@ struct walker<concat_view<A, B, W>> : protocol_walker<concat_view<A, B, W>> {
               std::enable_if_t<has_known_size_v<X> && has_known_size_v<B>, bool> = true>
     static std::uint64_t size(view_type const& v) {
         return saturated_sum(walker<X>::size(v.front), walker<B>::size(v.back));
+    }
+
+private:
+    template <class P>
+    static std::uint64_t part_tally(P& part) {
+        if constexpr (has_known_size_v<P>)
+            return walker<P>::size(part);
+        else
+            return walker<P>::tally(part);
     }
 };
 

@@ -470,6 +470,15 @@ struct protocol_walker {
                 return n;
         return 0;
     }
+    /// How many elements a walk from first() yields, counted without reading one: the steps of
+    /// advance, which ranges and contiguous containers make at once. Views that must test their
+    /// elements to step (match) count in one walk instead.
+    static std::uint64_t tally(V& view) {
+        if (!view.first())
+            return 0;
+        constexpr std::uint64_t all = ~std::uint64_t(0);
+        return 1 + (all - walker<V>::advance(view, all));
+    }
 };
 
 /// The internal walk of V; views that can walk faster specialize it, deriving from

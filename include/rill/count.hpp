@@ -9,7 +9,6 @@
 #include <rill/core.hpp>
 
 #include <cstdint>
-#include <limits>
 #include <type_traits>
 
 /// The holder of `count()`.
@@ -29,11 +28,7 @@ std::uint64_t operator|(V const& view, count_class const&) {
         return detail::known_size(view);
     } else {
         V walk(view);
-        if (!walk.first())
-            return 0;
-        // Steps as far as the view goes, which ranges and contiguous containers do at once.
-        constexpr std::uint64_t all = std::numeric_limits<std::uint64_t>::max();
-        return 1 + (all - detail::walker<V>::advance(walk, all));
+        return detail::walker<V>::tally(walk);
     }
 }
 
