@@ -231,13 +231,21 @@ public:
 
     bool same_position(container_position const& other) const { return index_ == other.index_; }
 
-    // The internal walk of detail::walker, from the element the position is on.
+    // The internal walk of detail::walker, from the element the position is on. Without a limit
+    // it counts the elements left down, a loop clang keeps one index for where it stops early
+    // (a search); under a limit it runs to an end index, which g++ makes the better loop of.
     template <class Limit, class Sink>
     RILL_ALWAYS_INLINE void walk_on(Limit limit, Sink& sink) {
-        std::size_t const end = index_ + 1 + limit.ahead(size_ - 1 - index_);
-        for (; index_ != end; ++index_)
-            if (!sink(data_[index_]))
-                return;
+        if constexpr (std::is_same_v<Limit, no_limit>) {
+            for (std::size_t left = size_ - index_; left != 0; --left, ++index_)
+                if (!sink(data_[index_]))
+                    return;
+        } else {
+            std::size_t const end = index_ + 1 + limit.ahead(size_ - 1 - index_);
+            for (; index_ != end; ++index_)
+                if (!sink(data_[index_]))
+                    return;
+        }
     }
     // As walk_on, handing on every step-th element only: the count is known before the loop.
     template <class Limit, class Sink>

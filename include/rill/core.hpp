@@ -689,9 +689,10 @@ public:
         return std::addressof(view_->current());
     }
 
+    // Written as a choice rather than a branch, so that a compiler sees the end of a loop of
+    // ++ and != as the view's own test, and counts (and unrolls) the loop.
     RILL_ALWAYS_INLINE view_iterator& operator++() {
-        if (!view_->next())
-            place_ = place::past_end;
+        place_ = view_->next() ? place::on : place::past_end;
         return *this;
     }
     view_iterator operator++(int) {
