@@ -204,6 +204,14 @@ private:
     mutable C view_;
 };
 
+/// Whether the build is optimised: a few loops take the shape optimisers do best with there,
+/// and the one that costs least unoptimised otherwise; both make the same calls.
+#if defined(__OPTIMIZE__)
+inline constexpr bool optimised_build = true;
+#else
+inline constexpr bool optimised_build = false;
+#endif
+
 /// The position over a contiguous sequence: an index, where in front of the front is the
 /// index one below zero, reached by unsigned wrap-around rather than by stepping a pointer.
 template <class A, bool = is_contiguous_v<A>>
@@ -232,11 +240,12 @@ public:
     bool same_position(container_position const& other) const { return index_ == other.index_; }
 
     // The internal walk of detail::walker, from the element the position is on. Without a limit
-    // it counts the elements left down, a loop clang keeps one index for where it stops early
-    // (a search); under a limit it runs to an end index, which g++ makes the better loop of.
+    // in an optimised build it counts the elements left down, a loop clang keeps one index for
+    // where it stops early (a search); otherwise it runs to an end index, which g++ makes the
+    // better loop of under a limit, and which costs less unoptimised.
     template <class Limit, class Sink>
     RILL_ALWAYS_INLINE void walk_on(Limit limit, Sink& sink) {
-        if constexpr (std::is_same_v<Limit, no_limit>) {
+        if constexpr (std::is_same_v<Limit, no_limit> && optimised_build) {
             for (std::size_t left = size_ - index_; left != 0; --left, ++index_)
                 if (!sink(data_[index_]))
                     return;
