@@ -204,14 +204,6 @@ private:
     mutable C view_;
 };
 
-/// Whether the build is optimised: a few loops take the shape optimisers do best with there,
-/// and the one that costs least unoptimised otherwise; both make the same calls.
-#if defined(__OPTIMIZE__)
-inline constexpr bool optimised_build = true;
-#else
-inline constexpr bool optimised_build = false;
-#endif
-
 /// The position over a contiguous sequence: an index, where in front of the front is the
 /// index one below zero, reached by unsigned wrap-around rather than by stepping a pointer.
 template <class A, bool = is_contiguous_v<A>>

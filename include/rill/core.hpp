@@ -45,6 +45,14 @@ namespace detail {
 template <class...>
 inline constexpr bool always_false = false;
 
+/// Whether the build is optimised: a few loops take the shape optimisers do best with there,
+/// and the one that costs least unoptimised otherwise; both make the same calls.
+#if defined(__OPTIMIZE__)
+inline constexpr bool optimised_build = true;
+#else
+inline constexpr bool optimised_build = false;
+#endif
+
 template <class T>
 using remove_cvref_t = std::remove_cv_t<std::remove_reference_t<T>>;
 
@@ -689,10 +697,14 @@ public:
         return std::addressof(view_->current());
     }
 
-    // Written as a choice rather than a branch, so that a compiler sees the end of a loop of
-    // ++ and != as the view's own test, and counts (and unrolls) the loop.
+    // Optimised, written as a choice rather than a branch, so that a compiler sees the end of a
+    // loop of ++ and != as the view's own test, and counts (and unrolls) the loop; unoptimised,
+    // the branch costs less.
     RILL_ALWAYS_INLINE view_iterator& operator++() {
-        place_ = view_->next() ? place::on : place::past_end;
+        if constexpr (optimised_build)
+            place_ = view_->next() ? place::on : place::past_end;
+        else if (!view_->next())
+            place_ = place::past_end;
         return *this;
     }
     view_iterator operator++(int) {
