@@ -38,9 +38,8 @@ enum class extreme { smallest, largest };
 /// default-constructible), in optimised builds, where compilers then see the loop of a minimum
 /// (and vectorise it over a container). Unoptimised, the branch is the cheaper one.
 template <class E>
-inline constexpr bool keeps_plain_copy_v = optimised_build && std::is_trivially_copyable_v<E> &&
-                                           std::is_copy_assignable_v<E> &&
-                                           std::is_default_constructible_v<E>;
+inline constexpr bool keeps_plain_copy_v = optimised_build&& std::is_trivially_copyable_v<E>&&
+    std::is_copy_assignable_v<E>&& std::is_default_constructible_v<E>;
 
 /// The element for which no other is better: with less, `comp(e, best)` for the smallest,
 /// `comp(best, e)` for the largest; the first one found wins a tie.
