@@ -43,6 +43,15 @@ inline constexpr char alternation[] = "[0-9]{2}-[0-9]{2}|colou?r";
 inline constexpr int group_size = 8;
 inline constexpr int long_group_size = 16;
 
+/// The window of workload 21's moving sum.
+inline constexpr int window_size = 24;
+
+/// How many values workload 23 cycles through (all of them when n is smaller).
+inline constexpr int cycle_length = 1000;
+
+/// What workload 22 keeps of x: 3x for an even x, nothing for an odd one.
+inline constexpr auto tripled_if_even = [](int x) { return 3 * x; };
+
 /// What workload 34 searches for: an element that is not there (every value is in [0, 1000)), so
 /// the search walks the whole vector.
 inline constexpr auto is_negative = [](int x) { return x < 0; };
@@ -51,16 +60,17 @@ inline constexpr auto is_negative = [](int x) { return x < 0; };
 inline constexpr auto below_1000 = [](int x) { return x < 1000; };
 inline constexpr auto below_500 = [](int x) { return x < 500; };
 
-/// The largest workload number: workloads 1 to 16, and from 30 on the walks of single adaptors
-/// and sinks (numbers in between are left to other workloads; 13 and 14 are each written two
-/// ways, a and b). A number without kernels is skipped.
+/// The largest workload number, numbered from 1 (13 and 14 are each written two ways, a and b);
+/// 21 to 24 are those of the windowing and repeating adaptors, 30 to 35 the walks of single
+/// adaptors and sinks, and numbers without a workload have no kernel.
 inline constexpr int workload_count = 35;
 
 /// The inputs of one workload at size n; only the members that workload reads are filled.
 struct inputs {
     int n = 0;
-    std::vector<int> values;        // workloads 3, 7, 8, 12, 14-16, 30-35: n values in [0, 1000)
-    std::vector<int> others;        // workloads 15, 32: n more values in [0, 1000), not the same
+    std::vector<int> values;        // workloads 3, 7, 8, 12, 14, 15, 16, 21, 22, 24, 30-35: n
+                                    // values in [0, 1000); workload 23: min(n, cycle_length)
+    std::vector<int> others;        // workloads 15, 24, 32: n more values in [0, 1000)
     std::string text;               // workload 6: decimal numbers and commas, about n bytes
     std::vector<std::string> lines; // workloads 10 and 11: n / 40 lines of 32 to 48 bytes
 };
@@ -122,6 +132,20 @@ RILL_BENCH_DECLARE_KERNELS(loop)
 RILL_BENCH_DECLARE_KERNELS(rill)
 RILL_BENCH_DECLARE_KERNELS(std)
 RILL_BENCH_DECLARE_KERNELS(rv3)
+
+// The workloads of the windowing and repeating adaptors, in translation units of their own
+// (bench/kernels_adaptors_<implementation>.cpp): 21 a moving sum over windows of window_size,
+// 22 filter_map, 23 the first n elements of a cycle, 24 zip_with. Neither C++20 nor GCC 12's
+// std::views has slide, cycle or zip_transform, so these have no std::views column.
+#define RILL_BENCH_DECLARE_ADAPTOR_KERNELS(impl)                                                   \
+    RILL_BENCH_KERNEL long long w21_##impl(std::vector<int> const& values, int n);                 \
+    RILL_BENCH_KERNEL long long w22_##impl(std::vector<int> const& values, int n);                 \
+    RILL_BENCH_KERNEL long long w23_##impl(std::vector<int> const& values, int n);                 \
+    RILL_BENCH_KERNEL long long w24_##impl(std::vector<int> const& a, std::vector<int> const& b);
+
+RILL_BENCH_DECLARE_ADAPTOR_KERNELS(loop)
+RILL_BENCH_DECLARE_ADAPTOR_KERNELS(rill)
+RILL_BENCH_DECLARE_ADAPTOR_KERNELS(rv3)
 
 // The walks of single adaptors and sinks over vectors, which only the hand loop and rill have
 // (bench/kernels_walk_<implementation>.cpp, apart from the compile-cost translation units):

@@ -124,7 +124,17 @@ auto concat(S&& s) {
     using source = decltype(detail::concat_operand_view(static_cast<S&&>(s)));
     if constexpr (!std::is_void_v<source>)
         return concat_class<source>(detail::concat_operand_view(static_cast<S&&>(s)));
+    else
+        return detail::failed_stage{};
 }
+
+namespace detail {
+/// concat named without its call.
+template <class S, class D>
+struct require_call<concat_class<S>, D> {
+    static_assert(always_false<D>, "concat is a function: write concat(sequence)");
+};
+} // namespace detail
 
 /// A view of A's elements followed by B's.
 template <class A, class B, std::enable_if_t<is_view_v<A> && is_view_v<B>, bool> = true>
@@ -285,8 +295,8 @@ struct walker<concat_view<A, B, W>> : protocol_walker<concat_view<A, B, W>> {
     }
     static std::uint64_t advance(view_type& v, std::uint64_t n) { return v.advance(n); }
     /// Counts each part on its own: its size where it knows it, its own count otherwise.
-    static std::uint64_t tally(view_type& v) {
-        return saturated_sum(part_tally(v.front), part_tally(v.back));
+    static exact_size tally(view_type& v) {
+        return part_tally(v.front) + part_tally(v.back);
     }
     template <class V = view_type, std::enable_if_t<V::backwards, bool> = true>
     static std::uint64_t retreat(view_type& v, std::uint64_t n) {
@@ -302,13 +312,13 @@ struct walker<concat_view<A, B, W>> : protocol_walker<concat_view<A, B, W>> {
     }
     template <class X = A,
               std::enable_if_t<has_known_size_v<X> && has_known_size_v<B>, bool> = true>
-    static std::uint64_t size(view_type const& v) {
-        return saturated_sum(walker<X>::size(v.front), walker<B>::size(v.back));
+    static exact_size size(view_type const& v) {
+        return walker<X>::size(v.front) + walker<B>::size(v.back);
     }
 
 private:
     template <class P>
-    static std::uint64_t part_tally(P& part) {
+    static exact_size part_tally(P& part) {
         if constexpr (has_known_size_v<P>)
             return walker<P>::size(part);
         else
@@ -325,11 +335,13 @@ auto operator|(A const& a, concat_class<S> const& h) {
         static_assert(detail::always_false<S>,
                       "concat needs two sequences whose elements are of one type or have a common "
                       "type; transform one of them into the other's element type first");
+        return detail::failed_stage{};
     } else if constexpr (!detail::concat_element<A, S>::made_by_both) {
         static_assert(detail::always_false<S>,
                       "concat would hand out views (such as std::string_view) of elements that it "
                       "computes or owns, which are gone once it moves on; transform the parts "
                       "into one owning type (such as std::string) first");
+        return detail::failed_stage{};
     } else {
         return concat_view<A, S, true>(a, h.source);
     }

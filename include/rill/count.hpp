@@ -1,7 +1,9 @@
 // The count sink: how many elements a view has, `v | count()`.
 //
 // The count is a std::uint64_t, the type of every count in the library (take, skip, last):
-// a range can hold more elements than a 32-bit std::size_t counts.
+// a range can hold more elements than a 32-bit std::size_t counts. A view can hold more than a
+// std::uint64_t counts too (every unsigned long long is 2^64 of them): its count throws
+// std::overflow_error (aborts with the message where exceptions are off), never a wrong number.
 #ifndef RILL_COUNT_HPP
 #define RILL_COUNT_HPP
 
@@ -19,16 +21,26 @@ inline count_class count() {
     return {};
 }
 
+namespace detail {
+/// count named without its call.
+template <class D>
+struct require_call<count_class, D> {
+    static_assert(always_false<D>, "count is a function: write count()");
+};
+} // namespace detail
+
 /// The number of elements of the view. Where the view knows it, nothing is walked; otherwise a
 /// private copy steps from first() to its end without reading an element, so a transform's
-/// callable never runs, while a match's predicate runs once per element below it.
+/// callable never runs, while a match's predicate runs once per element below it. Throws
+/// std::overflow_error where the number does not fit in a std::uint64_t.
 template <class V, std::enable_if_t<is_view_v<V>, bool> = true>
 std::uint64_t operator|(V const& view, count_class const&) {
+    constexpr char const* beyond = "count: the view has more elements than a std::uint64_t holds";
     if constexpr (detail::has_known_size_v<V>) {
-        return detail::known_size(view);
+        return detail::known_size(view).count(beyond);
     } else {
         V walk(view);
-        return detail::walker<V>::tally(walk);
+        return detail::walker<V>::tally(walk).count(beyond);
     }
 }
 

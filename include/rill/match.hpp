@@ -32,9 +32,17 @@ struct match_class : detail::holder {
 
 /// Keeps the elements of a view that f accepts: `v | match(f)`.
 template <class F>
-match_class<F> match(F&& f) {
+detail::unless_rill_object_t<F, match_class<F>> match(F&& f) {
     return match_class<F>(std::forward<F>(f));
 }
+
+namespace detail {
+/// match named without its call.
+template <class F, class D>
+struct require_call<match_class<F>, D> {
+    static_assert(always_false<D>, "match is a function: write match(predicate)");
+};
+} // namespace detail
 
 /// A view of the elements of V that predicate accepts.
 template <class V, class F, std::enable_if_t<is_view_v<V>, bool> = true>
@@ -159,9 +167,10 @@ struct walker<match_view<V, F, B>> : protocol_walker<match_view<V, F, B>> {
         walker<V>::walk_back_on(v.view, no_limit{}, accepted(test, limit, sink));
     }
     /// Counts what the test accepts in one walk of the inner view, testing each element once,
-    /// as the steps of next() do; nothing else is read.
+    /// as the steps of next() do; nothing else is read. One word counts: a walk that tests 2^64
+    /// elements would run for centuries.
     template <class Test>
-    RILL_ALWAYS_INLINE static std::uint64_t tally_testing(V& inner, Test test) {
+    RILL_ALWAYS_INLINE static exact_size tally_testing(V& inner, Test test) {
         std::uint64_t accepted = 0;
         walker<V>::walk(inner, no_limit{}, [&](auto&& e) RILL_ALWAYS_INLINE {
             accepted += test(e) ? 1 : 0;
@@ -169,7 +178,7 @@ struct walker<match_view<V, F, B>> : protocol_walker<match_view<V, F, B>> {
         });
         return accepted;
     }
-    static std::uint64_t tally(view_type& v) { return tally_testing(v.view, tester(v)); }
+    static exact_size tally(view_type& v) { return tally_testing(v.view, tester(v)); }
     template <class W = V, std::enable_if_t<has_same_position_v<W>, bool> = true>
     static bool same_position(view_type const& a, view_type const& b) {
         return walker<W>::same_position(a.view, b.view);
@@ -185,11 +194,15 @@ private:
 
 /// Builds the match view of v.
 template <class V, class F, std::enable_if_t<is_view_v<V>, bool> = true>
-match_view<V, F, true> operator|(V const& v, match_class<F> const& h) {
-    static_assert(detail::is_predicate_v<F&, detail::reference_t<V>>,
-                  "match needs a predicate that takes the view's elements and returns something "
-                  "usable as bool; adapt its parameter or its result");
-    return match_view<V, F, true>(v, h.func);
+auto operator|(V const& v, match_class<F> const& h) {
+    if constexpr (detail::is_predicate_v<F&, detail::reference_t<V>>) {
+        return match_view<V, F, true>(v, h.func);
+    } else {
+        static_assert(detail::always_false<F>,
+                      "match needs a predicate that takes the view's elements and returns "
+                      "something usable as bool; adapt its parameter or its result");
+        return detail::failed_stage{};
+    }
 }
 
 #endif // RILL_MATCH_HPP
