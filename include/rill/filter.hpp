@@ -129,6 +129,9 @@ struct walker<filter_view<V, B>> : walker<match_view<V, std::function<bool(eleme
     RILL_ALWAYS_INLINE static void walk_back(view_type& v, Limit limit, Sink&& sink) {
         match_walker::walk_back_testing(v.view, tester(v), limit, sink);
     }
+    static exact_size tally(view_type& v) {
+        return match_walker::tally_testing(v.view, tester(v));
+    }
 
 private:
     RILL_ALWAYS_INLINE static auto tester(view_type& v) {

@@ -95,6 +95,7 @@ struct walker<transform_view<V, F, R, B>> : protocol_walker<transform_view<V, F,
     RILL_ALWAYS_INLINE static std::uint64_t advance(view_type& v, std::uint64_t n) {
         return walker<V>::advance(v.view, n);
     }
+    RILL_ALWAYS_INLINE static exact_size tally(view_type& v) { return walker<V>::tally(v.view); }
     template <class W = V, std::enable_if_t<has_same_position_v<W>, bool> = true>
     static bool same_position(view_type const& a, view_type const& b) {
         return walker<W>::same_position(a.view, b.view);
