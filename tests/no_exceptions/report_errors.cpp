@@ -1,11 +1,25 @@
 // Built with -fno-exceptions: the sources that throw on an error abort with a message instead,
 // and work as usual otherwise. The argument names the error to make; without one, nothing fails.
+#include <rill/join.hpp>
 #include <rill/lines.hpp>
 #include <rill/range.hpp>
 
 #include <cstdio>
 #include <istream>
+#include <ostream>
 #include <string>
+#include <vector>
+
+namespace {
+
+/// Fails the stream it is written to.
+struct refused {};
+std::ostream& operator<<(std::ostream& out, refused) {
+    out.setstate(std::ios_base::failbit);
+    return out;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     std::string const error = argc > 1 ? argv[1] : "";
@@ -14,6 +28,8 @@ int main(int argc, char** argv) {
         lines(in);
     } else if (error == "zero_step") {
         range(1, 2, 0);
+    } else if (error == "failed_write") {
+        std::fputs((std::vector<refused>(1) | join(",")).c_str(), stdout);
     } else {
         std::size_t count = 0;
         for_each(range(10u, 1u, -3), [&count](unsigned) { ++count; });

@@ -9,6 +9,7 @@
 #include <list>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -199,6 +200,15 @@ int main() {
         container_view(text), [](char c) { return c != 'e'; }, [](char c) { return c; }, total);
     sample(text | split(",;"), total);
     sample(text | split(",;") | flatten() | reverse, total);
+    // A string view is one text too, on the left and as an element.
+    std::string_view const viewed = text;
+    viewed | print;
+    total += (viewed | join(",")).size();
+    sample(viewed | split(",;"), total);
+    std::vector<std::string_view> const views{"red", "green"};
+    views | print;
+    total += (views | join(",")).size();
+    sample(views | split(",;"), total);
     std::istringstream in("one\r\ntwo\n");
     consume(lines(in, line_end::trim_cr), total);
 
