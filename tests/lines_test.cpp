@@ -188,7 +188,7 @@ TEST(Lines, PassesOnAReadErrorAndRestoresTheExceptionMask) {
 TEST(Lines, RefusesAStreamThatIsAlreadyBad) {
     auto const message_of = [](std::istream& in) -> std::string {
         try {
-            lines(in);
+            static_cast<void>(lines(in));
         } catch (std::ios_base::failure const& e) {
             return e.what();
         }

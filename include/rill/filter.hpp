@@ -62,7 +62,8 @@ filter_class<F> filter(F&& f) {
 
 /// A view of the elements of V that a predicate rejects: a match view over the negated predicate.
 template <class V, std::enable_if_t<is_view_v<V>, bool> = true>
-class filter_view : public match_view<V, std::function<bool(detail::element_t<V>)>, true> {
+class [[nodiscard]] filter_view
+    : public match_view<V, std::function<bool(detail::element_t<V>)>, true> {
     using element = detail::element_t<V>;
     using predicate_type = std::function<bool(element)>;
     using base = match_view<V, predicate_type, true>;

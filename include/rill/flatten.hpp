@@ -176,7 +176,7 @@ struct flatten_parts {
 
 /// A view of the elements of each element of V.
 template <class V, std::enable_if_t<is_view_v<V>, bool> = true>
-class flatten_view : public detail::iterable<flatten_view<V, true>> {
+class [[nodiscard]] flatten_view : public detail::iterable<flatten_view<V, true>> {
     template <class, class>
     friend struct detail::walker;
 

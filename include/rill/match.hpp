@@ -38,7 +38,7 @@ match_class<F> match(F&& f) {
 
 /// A view of the elements of V that predicate accepts.
 template <class V, class F, std::enable_if_t<is_view_v<V>, bool> = true>
-class match_view : public detail::iterable<match_view<V, F, true>> {
+class [[nodiscard]] match_view : public detail::iterable<match_view<V, F, true>> {
     template <class, class>
     friend struct detail::walker;
 

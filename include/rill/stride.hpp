@@ -162,7 +162,7 @@ inline stride_class stride(std::uint64_t n) {
 
 /// A view of V's elements 0, n, 2n, ...
 template <class V, std::enable_if_t<is_view_v<V>, bool> = true>
-class stride_view : public detail::iterable<stride_view<V, true>> {
+class [[nodiscard]] stride_view : public detail::iterable<stride_view<V, true>> {
     template <class, class>
     friend struct detail::walker;
 

@@ -51,7 +51,7 @@ skip_while_class<F> skip_while(F&& f) {
 
 /// A view of the elements of V before the first one predicate rejects; forwards only.
 template <class V, class F, std::enable_if_t<is_view_v<V>, bool> = true>
-class take_while_view : public detail::iterable<take_while_view<V, F, true>> {
+class [[nodiscard]] take_while_view : public detail::iterable<take_while_view<V, F, true>> {
     template <class, class>
     friend struct detail::walker;
 
@@ -77,7 +77,7 @@ private:
 
 /// A view of the elements of V from the first one predicate rejects on.
 template <class V, class F, std::enable_if_t<is_view_v<V>, bool> = true>
-class skip_while_view : public detail::iterable<skip_while_view<V, F, true>> {
+class [[nodiscard]] skip_while_view : public detail::iterable<skip_while_view<V, F, true>> {
     template <class, class>
     friend struct detail::walker;
 

@@ -25,9 +25,9 @@ int main(int argc, char** argv) {
     std::string const error = argc > 1 ? argv[1] : "";
     if (error == "bad_stream") {
         std::istream in(nullptr);
-        lines(in);
+        static_cast<void>(lines(in));
     } else if (error == "zero_step") {
-        range(1, 2, 0);
+        static_cast<void>(range(1, 2, 0));
     } else if (error == "failed_write") {
         std::fputs((std::vector<refused>(1) | join(",")).c_str(), stdout);
     } else {
