@@ -41,8 +41,8 @@ inline constexpr bool is_decimal_v = is_one_of_v<T, short, unsigned short, int, 
 
 /// A pointer to characters, which << writes as the text up to its zero.
 template <class T>
-inline constexpr bool is_c_string_v =
-    std::is_pointer_v<T>&& is_character_v<std::remove_cv_t<std::remove_pointer_t<T>>>;
+inline constexpr bool is_c_string_v = (std::is_pointer_v<T> &&
+                                       is_character_v<std::remove_cv_t<std::remove_pointer_t<T>>>);
 
 /// Whether append writes T exactly as << into a fresh stream would, without a stream; for
 /// integers only while the global locale is the classic one, which groups no digits.
