@@ -18,6 +18,7 @@
 #include <forward_list>
 #include <list>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -87,6 +88,41 @@ TEST(Concat, ElementsOfOneTypeOrOfACommonOne) {
     auto view = ints | concat(ints);
     ASSERT_TRUE(view.last());
     EXPECT_EQ(&view.current(), &ints[1]) << "a reference into the container";
+}
+
+// Long strings live on the heap, so that a view of one that is gone reads freed memory.
+TEST(Concat, NeverHandsOutAViewOfAValueItComputedOrOwns) {
+    using views = std::vector<std::string_view>;
+    std::string const long_text = "a text long enough to be kept outside the string itself";
+    views const viewed{long_text};
+    auto const make_string = [](int n) {
+        return std::to_string(n) + " and a tail long enough to live on the heap";
+    };
+    std::vector<std::string> const named{long_text};
+    static_assert(std::is_same_v<reference_of<decltype(named | concat(viewed))>, std::string_view>,
+                  "views of a caller's strings stay views");
+    static_assert(std::is_same_v<
+                      reference_of<decltype(range(1, 2) | transform(make_string) | concat(viewed))>,
+                      std::string>,
+                  "computed strings are handed out as strings");
+    static_assert(
+        std::is_same_v<reference_of<decltype(container_copy_view(named) | concat(viewed))>,
+                       std::string>,
+        "so are the strings of a view that owns them");
+    static_assert(
+        std::is_same_v<
+            reference_of<decltype(container_view(viewed) | concat(std::vector<std::string>{"x"}))>,
+            std::string>,
+        "on either side");
+
+    auto const computed = range(1, 2) | transform(make_string) | concat(views{long_text});
+    std::vector<std::string> const expected{make_string(1), make_string(2), long_text};
+    EXPECT_EQ(test::forward(computed), expected);
+    EXPECT_EQ(computed | join("|"), expected[0] + "|" + expected[1] + "|" + long_text);
+    std::vector<std::string> walked;
+    for (auto const& s : computed)
+        walked.emplace_back(s);
+    EXPECT_EQ(walked, expected);
 }
 
 TEST(Concat, TakesItsOperandAsASourceIsTaken) {

@@ -9,7 +9,10 @@
 #include <list>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -75,6 +78,32 @@ TEST(Guards, TellViewsFromContainers) {
     static_assert(!is_container_v<logging_view>);
     static_assert(!is_container_v<int[3]>);
     static_assert(!is_container_v<int>);
+}
+
+TEST(OwnedElements, ReferencesInPairsAndTuplesBecomeValues) {
+    using detail::value_form_t;
+    static_assert(std::is_same_v<value_form_t<int>, int>);
+    static_assert(std::is_same_v<value_form_t<std::string_view>, std::string_view>,
+                  "only references are turned into values");
+    static_assert(std::is_same_v<value_form_t<std::pair<std::string const&, int&>>,
+                                 std::pair<std::string, int>>);
+    static_assert(std::is_same_v<value_form_t<std::pair<std::string const, int>>,
+                                 std::pair<std::string const, int>>,
+                  "a member that is a value keeps its const");
+    static_assert(
+        std::is_same_v<value_form_t<std::tuple<int&, std::pair<std::string const&, long>>>,
+                       std::tuple<int, std::pair<std::string, long>>>,
+        "at every depth");
+
+    using pairs = std::vector<std::pair<std::string const*, int>>;
+    using reference_view = container_wrapper_view<pairs const&, pairs, true>;
+    using owning_view = container_wrapper_view<pairs, pairs, true>;
+    static_assert(detail::borrowed_elements_v<reference_view>);
+    static_assert(!detail::borrowed_elements_v<owning_view>);
+    static_assert(detail::borrowed_elements_v<
+                      container_wrapper_view<std::string_view, std::string_view, true>>,
+                  "a copied string view refers to what it viewed");
+    static_assert(!detail::borrowed_elements_v<logging_view>, "a view rill does not know");
 }
 
 TEST(EntryPoints, ContainerOnTheLeftIsViewedInPlace) {

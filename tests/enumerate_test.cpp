@@ -63,6 +63,13 @@ TEST(Enumerate, NumbersTheElementsFromZero) {
         std::is_same_v<decltype(std::declval<int_vector const&>() | enumerate()), view_type>);
     static_assert(std::is_same_v<detail::element_t<view_type>, indexed<int const&>>,
                   "elements of a container are referred to");
+    static_assert(std::is_same_v<detail::owned_element_t<view_type>, indexed<int const&>>,
+                  "and may go on being referred to");
+    static_assert(
+        std::is_same_v<detail::owned_element_t<decltype(int_vector() | take(2) | enumerate())>,
+                       indexed<int>>,
+        "elements of a container the view owns are copied where they leave the view");
+    static_assert(std::is_convertible_v<indexed<std::string const&>, indexed<std::string>>);
     static_assert(
         std::is_same_v<detail::element_t<decltype(range(1, 2) | enumerate())>, indexed<int>>,
         "a range's values are copied");

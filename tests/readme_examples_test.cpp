@@ -16,6 +16,7 @@
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -422,6 +423,21 @@ TEST(ReadmeLifetimes, Temporaries) {
     EXPECT_EQ(test::output_of(example), text(R"(
 2,4
 or,not
+)"));
+}
+
+TEST(ReadmeLifetimes, WhatAResultHolds) {
+    auto const example = [] {
+        std::vector<std::string> const names{"ann", "bob"};
+        auto const referring = names | enumerate() | to<std::vector>(); // refers to names
+        auto const owning = std::string("cy dee") | split(" ") | enumerate() | to<std::vector>();
+        std::cout << referring.back() << ' ' << owning.back() << '\n'; // the pieces were copied
+        static_assert(
+            std::is_same_v<decltype(referring), std::vector<indexed<std::string const&>> const>);
+        static_assert(std::is_same_v<decltype(owning), std::vector<indexed<std::string>> const>);
+    };
+    EXPECT_EQ(test::output_of(example), text(R"(
+1:bob 1:dee
 )"));
 }
 

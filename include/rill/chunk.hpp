@@ -56,6 +56,8 @@ public:
 
 template <class V>
 inline constexpr bool stable_elements_v<resume_view<V>> = stable_elements_v<V>;
+template <class V>
+inline constexpr bool borrowed_elements_v<resume_view<V>> = borrowed_elements_v<V>;
 
 /// A resumed view walks and jumps as its inner view.
 template <class V>

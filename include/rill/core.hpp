@@ -31,6 +31,7 @@
 #include <iterator> // iterator categories, std::begin and std::end of sequences
 #include <memory>   // std::addressof
 #include <new>      // detail::box re-creates closures that cannot be assigned
+#include <tuple>    // detail::value_form of tuples
 #include <type_traits>
 #include <utility>
 
@@ -513,6 +514,44 @@ inline std::uint64_t saturated_sum(std::uint64_t a, std::uint64_t b) {
 template <class V>
 inline constexpr bool stable_elements_v = false;
 
+/// Whether every reference a walk of V hands on, or holds inside the values it hands on, points
+/// outside the view and all its copies, into a caller's container: then what a sink keeps of an
+/// element may go on referring to it after the view is gone. A reference view over a container
+/// says so, an adaptor that passes elements on says what its inner view says, and any other view
+/// (one that owns its container, computes its elements, or is not known to rill) does not.
+template <class V>
+inline constexpr bool borrowed_elements_v = false;
+
+/// The value form of an element: std::pair, std::tuple and enumerate's indexed with references in
+/// them become the same of values, at every depth; anything else stays as it is.
+template <class E>
+struct value_form {
+    using type = E;
+};
+template <class E>
+using value_form_t = typename value_form<E>::type;
+/// The value form of a member of a pair, a tuple or an indexed: a reference becomes a value, and
+/// a member that is a value keeps its const (the key of a std::map's pair).
+template <class M>
+using member_value_form_t =
+    value_form_t<std::conditional_t<std::is_reference_v<M>, remove_cvref_t<M>, M>>;
+template <class A, class B>
+struct value_form<std::pair<A, B>> {
+    using type = std::pair<member_value_form_t<A>, member_value_form_t<B>>;
+};
+template <class... E>
+struct value_form<std::tuple<E...>> {
+    using type = std::tuple<member_value_form_t<E>...>;
+};
+
+/// The owned form of an element of V: what a result that leaves the expression holds of one
+/// (to's elements, what front, back, find, minimum, maximum and fold return). The element type
+/// itself where V borrows its elements from a caller's container, its value form otherwise, so
+/// that nothing a sink returns refers into a view that is gone.
+template <class V>
+using owned_element_t =
+    std::conditional_t<borrowed_elements_v<V>, element_t<V>, value_form_t<element_t<V>>>;
+
 /// What an adaptor that builds a value from V's elements (enumerate, zip) keeps of each one: the
 /// reference where it stays valid (it points into a container), a copy of the element otherwise.
 template <class V>
@@ -620,6 +659,25 @@ public:
         if constexpr (bidirectional)
             view_.emplace(view);
     }
+    view_iterator(view_iterator const&) = default;
+    view_iterator(view_iterator&&) = default;
+    /// Where copying the other iterator's view throws, this one stays where it was; where
+    /// moving the copy in throws after that, this one is left holding no view, at the end, as a
+    /// default-constructed iterator is.
+    view_iterator& operator=(view_iterator const& other) {
+        if (this != &other) {
+            slot<V> copy(other.view_);
+            take(std::move(copy), other.place_);
+        }
+        return *this;
+    }
+    view_iterator&
+    operator=(view_iterator&& other) noexcept(std::is_nothrow_move_constructible_v<V>) {
+        if (this != &other)
+            take(std::move(other.view_), other.place_);
+        return *this;
+    }
+    ~view_iterator() = default;
 
     RILL_ALWAYS_INLINE reference operator*() const { return view_->current(); }
     template <class P = pointer, std::enable_if_t<!std::is_void_v<P>, bool> = true>
@@ -665,6 +723,13 @@ public:
     friend bool operator!=(view_iterator const& a, view_iterator const& b) { return !(a == b); }
 
 private:
+    // Takes over a copy of another iterator's view and its place.
+    void take(slot<V>&& view, place at) {
+        place_ = place::unwalked_end;
+        view_ = std::move(view);
+        place_ = at;
+    }
+
     // current() is a non-const member, and dereferencing an iterator is not.
     mutable slot<V> view_;
     place place_ = place::unwalked_end;

@@ -37,6 +37,15 @@ struct indexed {
     friend bool operator<=(indexed const& a, indexed const& b) { return !(b < a); }
     friend bool operator>=(indexed const& a, indexed const& b) { return !(a < b); }
 
+    /// The same index beside the value converted, as std::pair converts: an indexed of a
+    /// reference makes an indexed of a copy.
+    template <class U,
+              std::enable_if_t<!std::is_same_v<U, T> && std::is_constructible_v<U, T const&>,
+                               bool> = true>
+    operator indexed<U>() const {
+        return indexed<U>{index, static_cast<U>(value)};
+    }
+
     /// Writes "index:value", where the value can be written.
     template <class Stream, class = decltype(std::declval<Stream&>() << std::declval<T const&>())>
     friend Stream& operator<<(Stream& out, indexed const& e) {
@@ -94,6 +103,14 @@ public:
 };
 
 namespace detail {
+
+template <class V, bool B>
+inline constexpr bool borrowed_elements_v<enumerate_view<V, B>> = borrowed_elements_v<V>;
+
+template <class T>
+struct value_form<indexed<T>> {
+    using type = indexed<member_value_form_t<T>>;
+};
 
 /// An enumerate view walks its inner view and numbers what it hands on.
 template <class V, bool B>

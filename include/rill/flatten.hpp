@@ -302,6 +302,13 @@ namespace detail {
 template <class V, bool B>
 inline constexpr bool stable_elements_v<flatten_view<V, B>> =
     flatten_parts<V>::in_place&& stable_elements_v<typename flatten_parts<V>::inner_view>;
+// An element viewed in place lives wherever the view below keeps it; a copied view of an element
+// (a view, a borrowed standard view) refers to what that view refers to.
+template <class V, bool B>
+inline constexpr bool borrowed_elements_v<flatten_view<V, B>> =
+    flatten_parts<V>::in_place
+        ? borrowed_elements_v<V>
+        : !flatten_parts<V>::held && borrowed_elements_v<typename flatten_parts<V>::inner_view>;
 
 /// A flatten view walks the view below, and each element's view within that walk: an element
 /// is viewed where the walk hands it over, so walks keep no copy of it.

@@ -107,6 +107,8 @@ namespace detail {
 
 template <class V, class F, bool B>
 inline constexpr bool stable_elements_v<match_view<V, F, B>> = stable_elements_v<V>;
+template <class V, class F, bool B>
+inline constexpr bool borrowed_elements_v<match_view<V, F, B>> = borrowed_elements_v<V>;
 
 /// A match view walks its inner view and hands on what the predicate accepts, testing each
 /// element once, as its protocol walk does. A filter view walks the same way with a test of

@@ -36,7 +36,7 @@ enum class extreme { smallest, largest };
 /// The element for which no other is better: with less, `comp(e, best)` for the smallest,
 /// `comp(best, e)` for the largest; the first one found wins a tie.
 template <extreme Which, class V, class C>
-std::optional<element_t<V>> extreme_of(V const& view, C& comp) {
+std::optional<owned_element_t<V>> extreme_of(V const& view, C& comp) {
     pending_element<V> best;
     V walk(view);
     walker<V>::walk(walk, no_limit{}, [&](auto&& e) RILL_ALWAYS_INLINE {
@@ -55,7 +55,7 @@ std::optional<element_t<V>> extreme_of(V const& view, C& comp) {
 
 /// Checks the comparison before finding the extreme element.
 template <extreme Which, class V, class C>
-std::optional<element_t<V>> checked_extreme_of(V const& view, C const& given) {
+std::optional<owned_element_t<V>> checked_extreme_of(V const& view, C const& given) {
     using element = element_t<V>;
     if constexpr (std::is_same_v<remove_cvref_t<C>, less>) {
         static_assert(is_comparison_v<less const&, element>,
@@ -116,13 +116,13 @@ maximum_class<C> maximum(C&& comp) {
 
 /// The view's smallest element, or nothing for an empty view.
 template <class V, class C, std::enable_if_t<is_view_v<V>, bool> = true>
-std::optional<detail::element_t<V>> operator|(V const& view, minimum_class<C> const& h) {
+std::optional<detail::owned_element_t<V>> operator|(V const& view, minimum_class<C> const& h) {
     return detail::checked_extreme_of<detail::extreme::smallest>(view, h.comp);
 }
 
 /// The view's largest element, or nothing for an empty view.
 template <class V, class C, std::enable_if_t<is_view_v<V>, bool> = true>
-std::optional<detail::element_t<V>> operator|(V const& view, maximum_class<C> const& h) {
+std::optional<detail::owned_element_t<V>> operator|(V const& view, maximum_class<C> const& h) {
     return detail::checked_extreme_of<detail::extreme::largest>(view, h.comp);
 }
 

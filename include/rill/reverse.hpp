@@ -44,6 +44,8 @@ namespace detail {
 
 template <class V, bool B>
 inline constexpr bool stable_elements_v<reverse_view<V, B>> = stable_elements_v<V>;
+template <class V, bool B>
+inline constexpr bool borrowed_elements_v<reverse_view<V, B>> = borrowed_elements_v<V>;
 
 template <class V, bool B>
 struct walks_forward<reverse_view<V, B>> : walks_backward<V> {};

@@ -51,6 +51,8 @@ namespace detail {
 
 template <class V, bool B>
 inline constexpr bool stable_elements_v<skip_view<V, B>> = stable_elements_v<V>;
+template <class V, bool B>
+inline constexpr bool borrowed_elements_v<skip_view<V, B>> = borrowed_elements_v<V>;
 
 /// Once its elements are dropped, a skip view walks and steps as its inner view.
 template <class V, bool B>

@@ -191,6 +191,8 @@ namespace detail {
 
 template <class V, bool B>
 inline constexpr bool stable_elements_v<stride_view<V, B>> = stable_elements_v<V>;
+template <class V, bool B>
+inline constexpr bool borrowed_elements_v<stride_view<V, B>> = borrowed_elements_v<V>;
 
 /// A stride view jumps as far as its inner view jumps, and knows where it is by its count.
 template <class V, bool B>

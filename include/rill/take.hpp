@@ -148,6 +148,8 @@ namespace detail {
 
 template <class V, bool B>
 inline constexpr bool stable_elements_v<take_view<V, B>> = stable_elements_v<V>;
+template <class V, bool B>
+inline constexpr bool borrowed_elements_v<take_view<V, B>> = borrowed_elements_v<V>;
 
 /// A take view walks its inner view under a tighter limit: its count.
 template <class V, bool B>

@@ -178,6 +178,10 @@ template <class V, class F, bool B>
 inline constexpr bool stable_elements_v<take_while_view<V, F, B>> = stable_elements_v<V>;
 template <class V, class F, bool B>
 inline constexpr bool stable_elements_v<skip_while_view<V, F, B>> = stable_elements_v<V>;
+template <class V, class F, bool B>
+inline constexpr bool borrowed_elements_v<take_while_view<V, F, B>> = borrowed_elements_v<V>;
+template <class V, class F, bool B>
+inline constexpr bool borrowed_elements_v<skip_while_view<V, F, B>> = borrowed_elements_v<V>;
 
 /// A take_while view walks its inner view, testing each element before handing it on, and stops
 /// at the first one rejected.

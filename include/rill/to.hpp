@@ -31,8 +31,8 @@ struct deduced_map<C, K, M, std::void_t<typename C<K, M>::mapped_type>> {
     using type = C<K, M>;
 };
 
-/// C of the elements E, or for pairs that C cannot hold as they are, the map from their first
-/// to their second members; void where neither exists.
+/// C of the elements E (the owned form of the view's elements), or for pairs that C cannot hold as
+/// they are, the map from their first to their second members; void where neither exists.
 template <template <class...> class C, class E>
 struct container_of {
     using type = typename deduced_container<C, E>::type;
@@ -46,7 +46,9 @@ struct container_of<C, std::pair<K, M>> {
     };
     template <class Sequence>
     struct choose<Sequence, true> {
-        using type = typename deduced_map<C, std::remove_const_t<K>, M>::type;
+        // A map holds values: pairs of references (a zip of containers) map the values.
+        using type = typename deduced_map<C, value_form_t<remove_cvref_t<K>>,
+                                          value_form_t<remove_cvref_t<M>>>::type;
     };
     using type = typename choose<typename deduced_container<C, std::pair<K, M>>::type>::type;
 };
@@ -157,7 +159,7 @@ C operator|(V const& view, to_class<C> const&) {
 /// A new container of kind C with the view's elements, in order.
 template <class V, template <class...> class C, std::enable_if_t<is_view_v<V>, bool> = true>
 auto operator|(V const& view, to_template_class<C> const&) {
-    using container = typename detail::container_of<C, detail::element_t<V>>::type;
+    using container = typename detail::container_of<C, detail::owned_element_t<V>>::type;
     if constexpr (!std::is_void_v<container> &&
                   detail::can_collect_v<container, detail::reference_t<V>>) {
         return detail::collect<container>(view);

@@ -176,6 +176,10 @@ private:
 
 namespace detail {
 
+template <class V, class... W>
+inline constexpr bool borrowed_elements_v<zip_view<V, W...>> = (borrowed_elements_v<V> && ... &&
+                                                                borrowed_elements_v<W>);
+
 /// A zip view knows where it is by its index; where every part knows its size, it jumps.
 template <class V, class... W>
 struct walker<zip_view<V, W...>> : protocol_walker<zip_view<V, W...>> {

@@ -8,6 +8,7 @@
 #include <forward_list>
 #include <iostream>
 #include <list>
+#include <map>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -115,6 +116,14 @@ void finish(V const& view, P const& p, F const& f, std::size_t& total) {
     sample(view | skip_while(p), total);
     sample(view | concat(view), total);
     sample(view | transform(f) | enumerate() | take(2), total);
+    // What leaves the expression holds values where the view owns its elements; maps always do.
+    auto const owned = container_copy_view(view | to<std::vector<element>>());
+    total += (owned | enumerate() | to<std::vector>()).size();
+    tally((owned | zip(view) | front()).has_value());
+    total += (view | zip(view) | to<std::map>()).size();
+    auto position = view.begin();
+    position = view.end();
+    tally(position == view.end());
     if constexpr (detail::walks_backward_v<V>) {
         sample(view | enumerate() | reverse, total);
         sample(view | stride(2) | reverse, total);
@@ -228,6 +237,7 @@ int main() {
         container_view(text), [](char c) { return c != 'e'; }, [](char c) { return c; }, total);
     sample(text | split(",;"), total);
     sample(text | split(",;") | flatten() | reverse, total);
+    sample(text | split(",;") | concat(std::vector<std::string_view>{"x"}), total);
     // A string view is one text too, on the left and as an element.
     std::string_view const viewed = text;
     viewed | print;
