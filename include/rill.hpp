@@ -7,8 +7,10 @@
 #include <rill/chunk.hpp>
 #include <rill/concat.hpp>
 #include <rill/container.hpp>
+#include <rill/contains.hpp>
 #include <rill/core.hpp>
 #include <rill/count.hpp>
+#include <rill/cut.hpp>
 #include <rill/enumerate.hpp>
 #include <rill/filter.hpp>
 #include <rill/find.hpp>
@@ -17,11 +19,13 @@
 #include <rill/front.hpp>
 #include <rill/grep.hpp>
 #include <rill/join.hpp>
+#include <rill/line_end.hpp>
 #include <rill/lines.hpp>
 #include <rill/match.hpp>
 #include <rill/minimum.hpp>
 #include <rill/print.hpp>
 #include <rill/range.hpp>
+#include <rill/read_lines.hpp>
 #include <rill/reverse.hpp>
 #include <rill/skip.hpp>
 #include <rill/split.hpp>

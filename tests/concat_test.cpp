@@ -1,11 +1,14 @@
 #include <rill/concat.hpp>
 #include <rill/container.hpp>
+#include <rill/count.hpp>
+#include <rill/front.hpp>
 #include <rill/join.hpp>
 #include <rill/match.hpp>
 #include <rill/print.hpp>
 #include <rill/range.hpp>
 #include <rill/reverse.hpp>
 #include <rill/skip.hpp>
+#include <rill/stride.hpp>
 #include <rill/take.hpp>
 #include <rill/transform.hpp>
 
@@ -17,6 +20,8 @@
 #include <cstdint>
 #include <forward_list>
 #include <list>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -245,4 +250,34 @@ TEST(Concat, PrintsWords) {
     std::vector<std::string> const words{"one", "two"};
     EXPECT_EQ(test::output_of([&] { words | concat(words | reverse) | print; }),
               "one,two,two,one\n");
+}
+
+TEST(Concat, ExactAtTheLimitsOfUint64) {
+    // 2^64 elements in each part, one more than a std::uint64_t counts: 2^65 in all.
+    auto const all = range(0ull, ~0ull);
+    constexpr unsigned long long top = ~0ull;
+    struct {
+        char const* what;
+        std::optional<unsigned long long> actual;
+        std::optional<unsigned long long> expected;
+    } const cases[] = {
+        {"all ++ all | stride(2) | back()", all | concat(all) | stride(2) | back(), top - 1},
+        {"all ++ all | stride(2^64 - 1) | back()", all | concat(all) | stride(top) | back(),
+         top - 1},
+        {"all ++ all | skip(2^64 - 1) | skip(1) | front()",
+         all | concat(all) | skip(top) | skip(1) | front(), 0},
+        {"all ++ all | reverse | skip(2^64 - 1) | front()",
+         all | concat(all) | reverse | skip(top) | front(), 0},
+    };
+    for (auto const& c : cases)
+        EXPECT_EQ(c.actual, c.expected) << c.what;
+
+    std::vector<unsigned long long> const one{7};
+    EXPECT_EQ(range(2ull, top) | concat(one) | count(), top);
+    EXPECT_EQ(all | concat(all) | stride(top) | count(), 3u);
+    EXPECT_EQ(all | concat(all) | stride(1ull << 63) | count(), 4u);
+    EXPECT_THROW(range(1ull, top) | concat(one) | count(), std::overflow_error);
+    EXPECT_THROW(all | concat(all) | count(), std::overflow_error);
+    EXPECT_THROW(all | concat(all) | stride(1) | back(), std::overflow_error)
+        << "the last element's index does not fit";
 }

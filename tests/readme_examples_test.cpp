@@ -9,12 +9,16 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdio> // std::remove
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <map>
 #include <numeric>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -210,6 +214,53 @@ TEST(ReadmeTour, Lines) {
 apple,fig,banana
 banana,fig
 apple and banana
+)"));
+}
+
+TEST(ReadmeTour, ReadLinesCutContains) {
+    auto const example = [] {
+        {
+            std::ofstream file("access.log");
+            file << "1.2.3.4 - - [24/Dec/2026:10:00:00 +0000] \"GET / HTTP/1.1\" 200 5\n"
+                 << "1.2.3.5 - - [24/Dec/2026:10:00:01 +0000] \"GET /a HTTP/1.1\" 404 0\n"
+                 << "1.2.3.4 - - [24/Dec/2026:10:00:02 +0000] \"PUT /b HTTP/1.1\" 200 9\n";
+        }
+        auto const log = read_lines("access.log"); // opens the file to check it, reads no line yet
+        std::cout << (log | count()) << " lines\n";
+        auto const status = [](std::string const& line) {
+            return line | cut(" ") | skip(8) | front();
+        };
+        std::map<std::string, int> codes;
+        log | contains("\"GET ") | transform(status) |
+            [&codes](std::optional<std::string_view> code) {
+                if (code)
+                    ++codes[std::string(*code)]; // a piece lives as long as its line: keep a copy
+            };
+        for (auto const& [code, n] : codes)
+            std::cout << code << ": " << n << '\n';
+    };
+    EXPECT_EQ(test::output_of(example), text(R"(
+3 lines
+200: 1
+404: 1
+)"));
+    std::remove("access.log");
+}
+
+TEST(ReadmeTour, Cut) {
+    auto const example = [] {
+        std::string const csv = "name,,age";
+        for (std::string_view field : csv | cut(","))
+            std::cout << '[' << field << ']';
+        std::cout << '\n';
+        csv | cut(",") | reverse | print;
+        auto const kept = std::string("a b c") | cut(" ") | to<std::vector>(); // std::strings
+        std::cout << kept.size() << " pieces, the last " << kept.back() << '\n';
+    };
+    EXPECT_EQ(test::output_of(example), text(R"(
+[name][][age]
+age,,name
+3 pieces, the last c
 )"));
 }
 

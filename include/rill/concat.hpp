@@ -124,7 +124,17 @@ auto concat(S&& s) {
     using source = decltype(detail::concat_operand_view(static_cast<S&&>(s)));
     if constexpr (!std::is_void_v<source>)
         return concat_class<source>(detail::concat_operand_view(static_cast<S&&>(s)));
+    else
+        return detail::failed_stage{};
 }
+
+namespace detail {
+/// concat named without its call.
+template <class S, class D>
+struct require_call<concat_class<S>, D> {
+    static_assert(always_false<D>, "concat is a function: write concat(sequence)");
+};
+} // namespace detail
 
 /// A view of A's elements followed by B's.
 template <class A, class B, std::enable_if_t<is_view_v<A> && is_view_v<B>, bool> = true>
@@ -298,8 +308,8 @@ struct walker<concat_view<A, B, W>> : protocol_walker<concat_view<A, B, W>> {
     }
     template <class X = A,
               std::enable_if_t<has_known_size_v<X> && has_known_size_v<B>, bool> = true>
-    static std::uint64_t size(view_type const& v) {
-        return saturated_sum(walker<X>::size(v.front), walker<B>::size(v.back));
+    static exact_size size(view_type const& v) {
+        return walker<X>::size(v.front) + walker<B>::size(v.back);
     }
 };
 
@@ -312,11 +322,13 @@ auto operator|(A const& a, concat_class<S> const& h) {
         static_assert(detail::always_false<S>,
                       "concat needs two sequences whose elements are of one type or have a common "
                       "type; transform one of them into the other's element type first");
+        return detail::failed_stage{};
     } else if constexpr (!detail::concat_element<A, S>::made_by_both) {
         static_assert(detail::always_false<S>,
                       "concat would hand out views (such as std::string_view) of elements that it "
                       "computes or owns, which are gone once it moves on; transform the parts "
                       "into one owning type (such as std::string) first");
+        return detail::failed_stage{};
     } else {
         return concat_view<A, S, true>(a, h.source);
     }

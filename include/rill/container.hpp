@@ -469,7 +469,7 @@ struct walker<container_wrapper_view<S, C, B>> : protocol_walker<container_wrapp
                                    (is_random_access_v<A> &&
                                     std::is_same_v<sequence_iterator_t<A>, sequence_sentinel_t<A>>),
                                bool> = true>
-    static std::uint64_t size(view_type const& view) {
+    static exact_size size(view_type const& view) {
         A& c = view.container_.get();
         if constexpr (has_size_member_v<A>)
             return static_cast<std::uint64_t>(c.size());

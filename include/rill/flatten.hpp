@@ -33,6 +33,14 @@ inline flatten_class flatten() {
 }
 
 namespace detail {
+/// flatten named without its call.
+template <class D>
+struct require_call<flatten_class, D> {
+    static_assert(always_false<D>, "flatten is a function: write flatten()");
+};
+} // namespace detail
+
+namespace detail {
 
 /// The view of one element E of a flatten view: a copy of a view or of a borrowed standard
 /// view, a view in place of a container; no type for elements that are not sequences.
@@ -118,7 +126,8 @@ public:
     }
     bool last() {
         if constexpr (has_known_size_v<I>) {
-            index_ = walker<I>::size(*inner_) - 1;
+            index_ = walker<I>::size(*inner_).last_index(
+                "flatten: the last element's index does not fit in a std::uint64_t");
         } else {
             if (!first())
                 return false;
@@ -396,6 +405,7 @@ auto operator|(V const& v, flatten_class const&) {
                       "flatten needs a view whose elements are sequences with begin() and end() "
                       "or views; transform each element into one first (a C string into a "
                       "std::string_view)");
+        return detail::failed_stage{};
     }
 }
 

@@ -62,9 +62,17 @@ struct fold_class : detail::holder {
 
 /// Folds a view from the left, starting from init: `v | fold(0, [](int acc, int e) {...})`.
 template <class T, class F>
-fold_class<std::decay_t<T>, F> fold(T&& init, F&& f) {
+detail::unless_rill_object_t<F, fold_class<std::decay_t<T>, F>> fold(T&& init, F&& f) {
     return fold_class<std::decay_t<T>, F>(std::forward<T>(init), std::forward<F>(f));
 }
+
+namespace detail {
+/// fold named without its call.
+template <class T, class F, class D>
+struct require_call<fold_class<T, F>, D> {
+    static_assert(always_false<D>, "fold is a function: write fold(init, f)");
+};
+} // namespace detail
 
 /// The left fold of the view's elements with f, once per element in order, from a copy of init.
 template <class V, class T, class F, std::enable_if_t<is_view_v<V>, bool> = true>
@@ -99,6 +107,7 @@ auto operator|(V const& view, fold_class<T, F> const& h) {
                       "fold needs a function f(accumulator, element) that takes the initial value "
                       "or its own result first and the view's elements second; adapt its "
                       "parameters or its result");
+        return detail::failed_stage{};
     }
 }
 

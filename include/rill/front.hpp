@@ -47,6 +47,20 @@ inline back_class back() {
     return {};
 }
 
+namespace detail {
+/// front named without its call.
+template <class D>
+struct require_call<front_class, D> {
+    static_assert(always_false<D>, "front is a function: write front()");
+};
+
+/// back named without its call.
+template <class D>
+struct require_call<back_class, D> {
+    static_assert(always_false<D>, "back is a function: write back()");
+};
+} // namespace detail
+
 /// A copy of the view's first element, or nothing for an empty view; reads only that element.
 template <class V, std::enable_if_t<is_view_v<V>, bool> = true>
 std::optional<detail::owned_element_t<V>> operator|(V const& view, front_class const&) {

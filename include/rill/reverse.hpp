@@ -83,7 +83,7 @@ struct walker<reverse_view<V, B>> {
         return walker<W>::same_position(a.view, b.view);
     }
     template <class W = V, std::enable_if_t<has_known_size_v<W>, bool> = true>
-    static std::uint64_t size(view_type const& v) {
+    static exact_size size(view_type const& v) {
         return walker<W>::size(v.view);
     }
 };

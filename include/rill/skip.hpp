@@ -70,9 +70,8 @@ struct walker<skip_view<V, B>> : protocol_walker<skip_view<V, B>> {
         return walker<W>::same_position(a.view, b.view);
     }
     template <class W = V, std::enable_if_t<has_known_size_v<W>, bool> = true>
-    static std::uint64_t size(view_type const& v) {
-        std::uint64_t const inner = walker<W>::size(v.view);
-        return inner > v.count ? inner - v.count : 0;
+    static exact_size size(view_type const& v) {
+        return walker<W>::size(v.view).without(v.count);
     }
 };
 

@@ -111,7 +111,7 @@ template <class C, class V>
 C collect(V const& view) {
     C out;
     if constexpr (can_reserve_v<C> && has_known_size_v<V>)
-        out.reserve(static_cast<typename C::size_type>(known_size(view)));
+        out.reserve(static_cast<typename C::size_type>(known_size(view).saturated()));
     V walk(view);
     walker<V>::walk(walk, no_limit{}, [&out](auto&& e) RILL_ALWAYS_INLINE {
         put(out, static_cast<decltype(e)&&>(e));
@@ -143,9 +143,23 @@ to_template_class<C> to() {
     return {};
 }
 
+namespace detail {
+/// to named without its call.
+template <class C, class D>
+struct require_call<to_class<C>, D> {
+    static_assert(always_false<D>, "to<C> is a function: write to<C>()");
+};
+
+/// to named without its call.
+template <template <class...> class C, class D>
+struct require_call<to_template_class<C>, D> {
+    static_assert(always_false<D>, "to<C> is a function: write to<C>()");
+};
+} // namespace detail
+
 /// A new C with the view's elements, in order; sets and maps keep the first of equal keys.
 template <class V, class C, std::enable_if_t<is_view_v<V>, bool> = true>
-C operator|(V const& view, to_class<C> const&) {
+auto operator|(V const& view, to_class<C> const&) {
     if constexpr (detail::can_collect_v<C, detail::reference_t<V>>) {
         return detail::collect<C>(view);
     } else {
@@ -167,6 +181,7 @@ auto operator|(V const& view, to_template_class<C> const&) {
         static_assert(detail::always_false<V>,
                       "to needs a container that can hold the view's elements; name one whose "
                       "elements they convert to, or transform them first");
+        return detail::failed_stage{};
     }
 }
 

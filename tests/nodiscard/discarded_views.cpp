@@ -20,6 +20,8 @@ int main() {
     range(1, 3);                     // discarded
     range(1, 9, 2);                  // discarded
     lines(in);                       // discarded
+    read_lines(in);                  // discarded
+    read_lines("lines.txt");         // discarded
     v | reverse;                     // discarded
     v | match(p);                    // discarded
     words | grep("a");               // discarded
@@ -40,6 +42,8 @@ int main() {
     v | concat(v);                   // discarded
     grid | flatten();                // discarded
     std::string("a,b") | split(","); // discarded
+    words[0] | cut(",");             // discarded
+    std::string("a,b") | cut(",");   // discarded
     v | take(2) | reverse | skip(1); // discarded
 
     // Sinks that return nothing are used up by being called.

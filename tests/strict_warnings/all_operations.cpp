@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <filesystem>
 #include <forward_list>
 #include <iostream>
 #include <list>
@@ -34,6 +35,9 @@ bool pick(std::string const& s) {
 }
 bool pick(char const* s) {
     return s[0] != 'b';
+}
+bool pick(std::string_view s) {
+    return s.size() > 1;
 }
 
 /// Every sink, driver and iteration over one view.
@@ -74,8 +78,11 @@ void adapt(V const& view, P const& p, F const& f, std::size_t& total) {
     sample(view | transform(f), total);
     sample(view | convert([](element const& e) { return pick(e); }), total);
     sample(view | split(",;"), total);
-    if constexpr (std::is_constructible_v<std::string, element const&>)
+    if constexpr (std::is_constructible_v<std::string, element const&>) {
         sample(view | grep("^[a-c]"), total);
+        sample(view | contains("b"), total);
+        sample(view | contains("a long needle, searched by skips of its own length"), total);
+    }
     // Adaptors over adaptors, each walking the next through its own walker.
     sample(view | reverse | filter(p) | last(2) | take(1) | transform(f), total);
     sample(view | match(p) | take(2) | reverse | skip(1), total);
@@ -124,12 +131,13 @@ void finish(V const& view, P const& p, F const& f, std::size_t& total) {
     auto position = view.begin();
     position = view.end();
     tally(position == view.end());
-    if constexpr (detail::walks_backward_v<V>) {
+    if constexpr (detail::walks_backward_v<V> && detail::has_known_size_v<V>) {
         sample(view | enumerate() | reverse, total);
         sample(view | stride(2) | reverse, total);
         sample(view | skip_while(p) | reverse, total);
-        sample(view | concat(view) | reverse, total);
     }
+    if constexpr (detail::walks_backward_v<V>)
+        sample(view | concat(view) | reverse, total);
 }
 
 /// `v | h`, built in a function that is called through a pointer, so that g++ compiles the pipe
@@ -219,6 +227,9 @@ int main() {
     char const raw_chars[] = {'d', ',', 'e'};
     exercise(chars, raw_chars, total);
 
+    auto const pick_string = [](std::string const& e) { return pick(e); };
+    auto const same_string = [](std::string const& e) { return e; };
+
     std::vector<std::string> const strings{"apple", "banana", "cherry"};
     std::string const raw_strings[] = {"date", "elder", "fig"};
     exercise(strings, raw_strings, total);
@@ -250,6 +261,29 @@ int main() {
     filter_out_of_line(total);
     std::istringstream in("one\r\ntwo\n");
     consume(lines(in, line_end::trim_cr), total);
+
+    // The lines of a file, read as they are walked, and of a stream, read once; each line cut in
+    // place, and texts of every kind cut.
+    std::string const path = "lines.txt";
+    adapt(read_lines(path), pick_string, same_string, total);
+    finish(read_lines(std::filesystem::path(path), line_end::trim_cr), pick_string, same_string,
+           total);
+    consume(read_lines(std::string_view(path)) | reverse, total);
+    consume(read_lines(path.c_str()) | last(2), total);
+    std::istringstream stream("one\ntwo\n");
+    consume(read_lines(stream, line_end::trim_cr), total);
+    sample(read_lines(stream) | contains("o") | take(1), total);
+    sample(read_lines(path) | transform([](std::string const& line) {
+               return (line | cut(" ") | skip(1) | front()).value_or("");
+           }),
+           total);
+    auto const pick_piece = [](std::string_view e) { return pick(e); };
+    auto const same_piece = [](std::string_view e) { return e; };
+    adapt(text | cut(",;"), pick_piece, same_piece, total);
+    finish(std::string_view(text) | cut(","), pick_piece, same_piece, total);
+    finish(text.c_str() | cut(","), pick_piece, same_piece, total);
+    finish("a,b" | cut(","), pick_piece, same_piece, total);
+    adapt(std::string(text) | cut(",;"), pick_string, same_string, total);
 
     std::cout << total << '\n';
     return 0;
