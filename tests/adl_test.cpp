@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdio>
+#include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -161,30 +163,33 @@ std::vector<std::vector<int>> const grid{{1, 2}, {3}};
 
 TEST(Adl, EveryViewItsIteratorsAndElementsLeaveTheUsersFunctions) {
     std::istringstream text("a\nb\n");
-    auto const views = std::tuple_cat(with_iterators_and_element(container_view(numbers)),
-                                      with_iterators_and_element(container_copy_view(numbers)),
-                                      with_iterators_and_element(range(0, 5)),
-                                      with_iterators_and_element(range(0, 10, 2)),
-                                      with_iterators_and_element(numbers | reverse),
-                                      with_iterators_and_element(numbers | match(odd)),
-                                      with_iterators_and_element(words | grep("o")),
-                                      with_iterators_and_element(numbers | filter(odd)),
-                                      with_iterators_and_element(numbers | take(2)),
-                                      with_iterators_and_element(numbers | last(2)),
-                                      with_iterators_and_element(numbers | skip(1)),
-                                      with_iterators_and_element(numbers | transform(twice)),
-                                      with_iterators_and_element(numbers | convert(twice)),
-                                      with_iterators_and_element(words | enumerate()),
-                                      with_iterators_and_element(numbers | zip(words)),
-                                      with_iterators_and_element(zip(numbers, words, numbers)),
-                                      with_iterators_and_element(numbers | chunk(3)),
-                                      with_iterators_and_element(numbers | stride(2)),
-                                      with_iterators_and_element(numbers | concat(numbers)),
-                                      with_iterators_and_element(grid | flatten()),
-                                      with_iterators_and_element(numbers | take_while(odd)),
-                                      with_iterators_and_element(numbers | skip_while(odd)),
-                                      with_iterators_and_element(std::string("a,b") | split(",")),
-                                      with_iterators_and_element(lines(text)));
+    auto const views = std::tuple_cat(
+        with_iterators_and_element(container_view(numbers)),
+        with_iterators_and_element(container_copy_view(numbers)),
+        with_iterators_and_element(range(0, 5)), with_iterators_and_element(range(0, 10, 2)),
+        with_iterators_and_element(numbers | reverse),
+        with_iterators_and_element(numbers | match(odd)),
+        with_iterators_and_element(words | grep("o")),
+        with_iterators_and_element(numbers | filter(odd)),
+        with_iterators_and_element(numbers | take(2)),
+        with_iterators_and_element(numbers | last(2)),
+        with_iterators_and_element(numbers | skip(1)),
+        with_iterators_and_element(numbers | transform(twice)),
+        with_iterators_and_element(numbers | convert(twice)),
+        with_iterators_and_element(words | enumerate()),
+        with_iterators_and_element(numbers | zip(words)),
+        with_iterators_and_element(zip(numbers, words, numbers)),
+        with_iterators_and_element(numbers | chunk(3)),
+        with_iterators_and_element(numbers | stride(2)),
+        with_iterators_and_element(numbers | concat(numbers)),
+        with_iterators_and_element(grid | flatten()),
+        with_iterators_and_element(numbers | take_while(odd)),
+        with_iterators_and_element(numbers | skip_while(odd)),
+        with_iterators_and_element(std::string("a,b") | split(",")),
+        with_iterators_and_element(lines(text)),
+        with_iterators_and_element(std::string_view("a b") | cut(" ")),
+        with_iterators_and_element(std::string("a b") | cut(" ")),
+        with_iterators_and_element(words | contains("o")));
     EXPECT_EQ(taken_over_by_any_of(views), std::vector<std::string>{});
 }
 
@@ -194,13 +199,24 @@ TEST(Adl, TheGroupsOfChunkLeaveTheUsersFunctions) {
 }
 
 TEST(Adl, EveryHolderLeavesTheUsersFunctions) {
-    EXPECT_EQ(taken_over_by_any(print, reverse, match(odd), grep("o"), filter(odd), take(1),
-                                last(1), skip(1), transform(twice), convert(twice), join(","),
-                                split(","), count(), enumerate(), chunk(2), stride(2),
-                                concat(numbers), flatten(), fold(0, std::plus<>()), find(odd),
-                                front(), back(), minimum(), minimum(std::less<>()), maximum(),
-                                maximum(std::less<>()), sum(), sum<long>(), to<std::vector<int>>(),
-                                to<std::vector>(), any_of(odd), all_of(odd), none_of(odd),
-                                take_while(odd), skip_while(odd), zip(words)),
+    EXPECT_EQ(taken_over_by_any(
+                  print, reverse, match(odd), grep("o"), filter(odd), take(1), last(1), skip(1),
+                  transform(twice), convert(twice), join(","), split(","), count(), enumerate(),
+                  chunk(2), stride(2), concat(numbers), flatten(), fold(0, std::plus<>()),
+                  find(odd), front(), back(), minimum(), minimum(std::less<>()), maximum(),
+                  maximum(std::less<>()), sum(), sum<long>(), to<std::vector<int>>(),
+                  to<std::vector>(), any_of(odd), all_of(odd), none_of(odd), take_while(odd),
+                  skip_while(odd), zip(words), cut(" "), contains("o")),
               std::vector<std::string>{});
+}
+
+TEST(Adl, TheLinesOfFilesAndStreamsLeaveTheUsersFunctions) {
+    std::string const path = ::testing::TempDir() + "rill_adl_lines.txt";
+    std::ofstream(path) << "a\nb\n";
+    std::istringstream text("a\nb\n");
+    auto const file = read_lines(path);
+    auto const stream = read_lines(text);
+    EXPECT_EQ(taken_over_by_any_of(with_iterators_and_element(file)), std::vector<std::string>{});
+    EXPECT_EQ(taken_over_by_any(stream, stream.begin(), stream.end()), std::vector<std::string>{});
+    std::remove(path.c_str());
 }

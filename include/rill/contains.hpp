@@ -77,6 +77,10 @@ private:
     std::size_t rare_at_ = 0;
 };
 
+// The predicate is a template argument of the view contains makes, so it lives where argument-
+// dependent lookup finds no function.
+namespace types {
+
 /// contains's predicate: whether an element holds the needle.
 class contains_predicate {
 public:
@@ -103,6 +107,10 @@ public:
 private:
     std::shared_ptr<substring_searcher const> searcher_;
 };
+
+} // namespace types
+
+using types::contains_predicate;
 
 } // namespace detail
 

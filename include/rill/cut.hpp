@@ -227,15 +227,20 @@ cut_view<false> operator|(char const (&text)[N], cut_class const& c) {
     return cut_view<false>(std::string_view(text, length), c.separators);
 }
 
-/// Anything else on the left of cut is refused: cut reads text only.
+/// Anything else on the left of cut is refused: cut reads text only. The result type is written
+/// out, so that the container entry points can ask what `sequence | cut` yields without meeting
+/// the sentence; the stages after it absorb the failed stage, so the sentence is still the first
+/// error.
 template <class L, std::enable_if_t<!detail::is_text_v<detail::remove_cvref_t<L>> &&
-                                        !std::is_array_v<detail::remove_cvref_t<L>>,
+                                        !std::is_array_v<detail::remove_cvref_t<L>> &&
+                                        !detail::is_failed_stage_v<L>,
                                     bool> = true>
-void operator|(L const&, cut_class const&) {
+detail::failed_stage operator|(L const&, cut_class const&) {
     static_assert(detail::always_false<L>,
                   "cut needs a text on its left (a std::string, std::string_view, char const* or "
                   "string literal); cut each element of a view inside transform, or use split, "
                   "which writes other elements out as text first");
+    return detail::failed_stage{};
 }
 
 #endif // RILL_CUT_HPP
