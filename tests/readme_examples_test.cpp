@@ -227,15 +227,12 @@ TEST(ReadmeTour, ReadLinesCutContains) {
         }
         auto const log = read_lines("access.log"); // opens the file to check it, reads no line yet
         std::cout << (log | count()) << " lines\n";
-        auto const status = [](std::string const& line) {
-            return line | cut(" ") | skip(8) | front();
-        };
+        auto const status = [](std::string const& line) { return line | cut(" ") | skip(8) | front(); };
         std::map<std::string, int> codes;
-        log | contains("\"GET ") | transform(status) |
-            [&codes](std::optional<std::string_view> code) {
-                if (code)
-                    ++codes[std::string(*code)]; // a piece lives as long as its line: keep a copy
-            };
+        log | contains("\"GET ") | transform(status) | [&codes](std::optional<std::string_view> code) {
+            if (code)
+                ++codes[std::string(*code)]; // a piece lives as long as its line: keep a copy
+        };
         for (auto const& [code, n] : codes)
             std::cout << code << ": " << n << '\n';
     };
