@@ -81,6 +81,10 @@ TEST(Cut, IsAReversibleViewOfStringViewsIntoTheTextOrOfStringsOfATemporary) {
     static_assert(std::is_same_v<decltype(c_string | cut(" ")), cut_view<false>>);
     static_assert(std::is_same_v<decltype("a b" | cut(" ")), cut_view<false>>);
     static_assert(std::is_same_v<decltype(std::string("a b") | cut(" ")), cut_view<true>>);
+    // A constant temporary (a function returning std::string const) cannot be moved, nor cut in
+    // place: its pieces would outlive it.
+    static_assert(
+        std::is_same_v<decltype(std::declval<std::string const>() | cut(" ")), cut_view<true>>);
     static_assert(std::is_same_v<detail::reference_t<cut_view<false>>, std::string_view>);
     static_assert(std::is_same_v<detail::element_t<cut_view<true>>, std::string>);
     static_assert(detail::walks_backward_v<cut_view<false>>);

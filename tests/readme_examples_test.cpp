@@ -161,6 +161,61 @@ e,b,o,t
 )"));
 }
 
+TEST(ReadmeTour, WindowsRunsAndDuplicates) {
+    auto const example = [] {
+        std::vector<int> const prices{3, 5, 4, 8, 8, 8, 2};
+        auto const total = [](auto window) { return window | sum(); };
+        prices | slide(3) | transform(total) | print;
+        prices | pairwise() | transform([](auto p) { return p.second - p.first; }) | print;
+        auto const rising = [](int a, int b) { return a <= b; };
+        prices | chunk_by(rising) | transform([](auto run) { return run | join("+"); }) | print;
+        prices | dedup() | print;
+    };
+    EXPECT_EQ(test::output_of(example), text(R"(
+12,17,20,24,18
+2,-1,4,0,0,-6
+3+5,4+8+8+8,2
+3,5,4,8,2
+)"));
+}
+
+TEST(ReadmeTour, FilterMapAndScan) {
+    auto const example = [] {
+        std::vector<std::string> const fields{"12", "x", "7", "", "30"};
+        auto const as_number = [](std::string const& s) -> std::optional<int> {
+            if (s.empty() || s.find_first_not_of("0123456789") != std::string::npos)
+                return std::nullopt;
+            return std::stoi(s);
+        };
+        fields | filter_map(as_number) | print;
+        fields | filter_map(as_number) | scan(0, [](int sum, int n) { return sum + n; }) | print;
+    };
+    EXPECT_EQ(test::output_of(example), text(R"(
+12,7,30
+12,19,49
+)"));
+}
+
+TEST(ReadmeTour, CycleZipWithAndSeparators) {
+    auto const example = [] {
+        std::vector<std::string> const turns{"ada", "grace", "alan"};
+        turns | cycle() | take(5) | print;
+        std::vector<int> const a{1, 2, 3};
+        std::vector<int> const b{10, 20, 30, 40};
+        a | zip_with([](int x, int y) { return x * y; }, b) | print;
+        std::vector<std::string> const words{"to", "be", "or"};
+        std::cout << (words | flatten(", ") | join("")) << '\n';
+        std::vector<std::vector<int>> const rows{{1, 2}, {3}};
+        rows | flatten(0) | print;
+    };
+    EXPECT_EQ(test::output_of(example), text(R"(
+ada,grace,alan,ada,grace
+10,40,90
+to, be, or
+1,2,0,3
+)"));
+}
+
 TEST(ReadmeTour, TransformAndConvert) {
     auto const example = [] {
         std::vector<std::string> const words{"one", "three", "five"};

@@ -207,6 +207,11 @@ inline cut_view<true> operator|(std::string&& text, cut_class const& c) {
     return cut_view<true>(std::move(text), c.separators);
 }
 
+/// A constant temporary string cannot be moved from, so the view keeps a copy of it.
+inline cut_view<true> operator|(std::string const&& text, cut_class const& c) {
+    return cut_view<true>(std::string(text), c.separators);
+}
+
 /// A std::string_view is cut where its characters are.
 inline cut_view<false> operator|(std::string_view text, cut_class const& c) {
     return cut_view<false>(text, c.separators);

@@ -10,6 +10,7 @@
 #include <iostream>
 #include <list>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -131,6 +132,41 @@ void finish(V const& view, P const& p, F const& f, std::size_t& total) {
     auto position = view.begin();
     position = view.end();
     tally(position == view.end());
+    // The adaptors of windows, runs, running values and repetition.
+    auto const joined = [](auto group) { return group | join("+"); };
+    auto const same_pick = [](element const& a, element const& b) { return pick(a) == pick(b); };
+    auto const kept = [](element const& e) {
+        return pick(e) ? std::optional<element>(e) : std::optional<element>();
+    };
+    auto const both = [](element const& a, element const& b) { return pick(a) && pick(b); };
+    sample(view | filter_map(kept), total);
+    sample(view | slide(2) | transform(joined), total);
+    sample(view | pairwise() | transform([](auto const& pair) { return pick(pair.second); }),
+           total);
+    sample(view | chunk_by(same_pick) | transform(joined), total);
+    sample(view | dedup(), total);
+    sample(view | dedup(same_pick), total);
+    sample(view | scan(std::size_t(0), [](std::size_t n, element const&) { return n + 1; }), total);
+    sample(view | cycle() | take(7), total);
+    sample(view | zip_with(both, view), total);
+    sample(zip_with([](element const& a, element const&, element const&) { return pick(a); }, view,
+                    view, view),
+           total);
+    sample(view | chunk(2) | flatten(view), total);
+    sample(view | slide(2) | flatten(*(view | front())), total);
+    if constexpr (detail::walks_backward_v<V>) {
+        sample(view | filter_map(kept) | reverse, total);
+        sample(view | chunk_by(same_pick) | reverse | transform(joined), total);
+        sample(view | dedup() | reverse, total);
+    }
+    if constexpr (detail::walks_backward_v<V> && detail::has_known_size_v<V>) {
+        sample(view | slide(2) | reverse | transform(joined), total);
+        sample(view | pairwise() | reverse |
+                   transform([](auto const& pair) { return pick(pair.first); }),
+               total);
+        sample(view | zip_with(both, view) | reverse, total);
+        sample(view | chunk(2) | flatten(view) | reverse, total);
+    }
     if constexpr (detail::walks_backward_v<V> && detail::has_known_size_v<V>) {
         sample(view | enumerate() | reverse, total);
         sample(view | stride(2) | reverse, total);
