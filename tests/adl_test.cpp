@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -128,6 +129,9 @@ namespace {
 int twice(int x) {
     return 2 * x;
 }
+std::optional<int> half_of_even(int x) {
+    return x % 2 == 0 ? std::optional<int>(x / 2) : std::nullopt;
+}
 bool odd(int x) {
     return x % 2 != 0;
 }
@@ -189,7 +193,18 @@ TEST(Adl, EveryViewItsIteratorsAndElementsLeaveTheUsersFunctions) {
         with_iterators_and_element(lines(text)),
         with_iterators_and_element(std::string_view("a b") | cut(" ")),
         with_iterators_and_element(std::string("a b") | cut(" ")),
-        with_iterators_and_element(words | contains("o")));
+        with_iterators_and_element(words | contains("o")),
+        with_iterators_and_element(numbers | filter_map(half_of_even)),
+        with_iterators_and_element(numbers | slide(2)),
+        with_iterators_and_element(numbers | pairwise()),
+        with_iterators_and_element(numbers | chunk_by(std::less<>())),
+        with_iterators_and_element(numbers | dedup()),
+        with_iterators_and_element(numbers | dedup(std::equal_to<>())),
+        with_iterators_and_element(numbers | scan(0, std::plus<>())),
+        with_iterators_and_element(grid | flatten(0)),
+        with_iterators_and_element(numbers | cycle() | take(5)),
+        with_iterators_and_element(numbers | zip_with(std::plus<>(), numbers)),
+        with_iterators_and_element(zip_with(std::plus<>(), numbers, numbers)));
     EXPECT_EQ(taken_over_by_any_of(views), std::vector<std::string>{});
 }
 
@@ -206,7 +221,9 @@ TEST(Adl, EveryHolderLeavesTheUsersFunctions) {
                   find(odd), front(), back(), minimum(), minimum(std::less<>()), maximum(),
                   maximum(std::less<>()), sum(), sum<long>(), to<std::vector<int>>(),
                   to<std::vector>(), any_of(odd), all_of(odd), none_of(odd), take_while(odd),
-                  skip_while(odd), zip(words), cut(" "), contains("o")),
+                  skip_while(odd), zip(words), cut(" "), contains("o"), filter_map(half_of_even),
+                  slide(2), pairwise(), chunk_by(std::less<>()), dedup(), dedup(std::equal_to<>()),
+                  scan(0, std::plus<>()), flatten(0), cycle(), zip_with(std::plus<>(), numbers)),
               std::vector<std::string>{});
 }
 
