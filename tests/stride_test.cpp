@@ -171,7 +171,8 @@ TEST(Stride, WalksAsItSteps) {
 TEST(Stride, RejectsAStepOfZero) {
 #if defined(__cpp_exceptions)
     EXPECT_THROW(stride(0), std::invalid_argument);
-    EXPECT_THROW((stride_view<range_view<int>, true>(range(1, 3), 0)), std::invalid_argument);
+    EXPECT_THROW(static_cast<void>(stride_view<range_view<int>, true>(range(1, 3), 0)),
+                 std::invalid_argument);
 #endif
     EXPECT_EQ(test::forward(range(1, 3) | stride(1)), (int_vector{1, 2, 3}));
 }

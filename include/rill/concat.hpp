@@ -138,7 +138,7 @@ struct require_call<concat_class<S>, D> {
 
 /// A view of A's elements followed by B's.
 template <class A, class B, std::enable_if_t<is_view_v<A> && is_view_v<B>, bool> = true>
-class concat_view : public detail::iterable<concat_view<A, B, true>> {
+class [[nodiscard]] concat_view : public detail::iterable<concat_view<A, B, true>> {
     template <class, class>
     friend struct detail::walker;
 

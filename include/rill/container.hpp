@@ -389,7 +389,8 @@ private:
 /// A view over a sequence: a reference view when S is C const& (the sequence must outlive it),
 /// an owning view when S is C (a container moved in, or a standard view copied in).
 template <class S, class C, std::enable_if_t<is_container_v<C>, bool> = true>
-class container_wrapper_view : public detail::iterable<container_wrapper_view<S, C, true>> {
+class [[nodiscard]] container_wrapper_view
+    : public detail::iterable<container_wrapper_view<S, C, true>> {
     static_assert(std::is_same_v<S, C const&> || std::is_same_v<S, C>,
                   "container_wrapper_view stores its container as C const& or as C");
     using handle = detail::container_handle<S, C>;

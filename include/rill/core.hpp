@@ -21,6 +21,11 @@
 #ifndef RILL_CORE_HPP
 #define RILL_CORE_HPP
 
+// Said first, before the errors that older standards would give for everything below.
+#if (defined(_MSVC_LANG) && _MSVC_LANG < 201703L) || (!defined(_MSVC_LANG) && __cplusplus < 201703L)
+#error "rill needs C++17 or later: compile with -std=c++17 (MSVC: /std:c++17)"
+#endif
+
 #include <cstddef>
 #include <cstdint>
 #if defined(__cpp_exceptions)

@@ -46,7 +46,7 @@ struct require_call<match_class<F>, D> {
 
 /// A view of the elements of V that predicate accepts.
 template <class V, class F, std::enable_if_t<is_view_v<V>, bool> = true>
-class match_view : public detail::iterable<match_view<V, F, true>> {
+class [[nodiscard]] match_view : public detail::iterable<match_view<V, F, true>> {
     template <class, class>
     friend struct detail::walker;
 

@@ -201,7 +201,7 @@ struct require_call<stride_class, D> {
 
 /// A view of V's elements 0, n, 2n, ...
 template <class V, std::enable_if_t<is_view_v<V>, bool> = true>
-class stride_view : public detail::iterable<stride_view<V, true>> {
+class [[nodiscard]] stride_view : public detail::iterable<stride_view<V, true>> {
     template <class, class>
     friend struct detail::walker;
 

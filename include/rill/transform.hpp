@@ -45,7 +45,7 @@ struct require_call<transform_class<F>, D> {
 
 /// A view of func(element) for each element of V, where R is what func returns; forwards only.
 template <class V, class F, class R, std::enable_if_t<is_view_v<V>, bool> = true>
-class transform_view : public detail::iterable<transform_view<V, F, R, true>> {
+class [[nodiscard]] transform_view : public detail::iterable<transform_view<V, F, R, true>> {
     template <class, class>
     friend struct detail::walker;
 
