@@ -91,10 +91,10 @@ std::vector<std::string> make_lines(int n) {
 inputs make_inputs(int workload, int n) {
     inputs in;
     in.n = n;
-    if (workload == 3 || workload == 7 || workload == 8 || workload == 12 || workload == 14 ||
-        workload == 15 || workload == 16)
+    if (workload == 3 || workload == 7 || workload == 8 || workload == 12 ||
+        (workload >= 14 && workload <= 16) || (workload >= 30 && workload <= 35))
         in.values = make_values(n);
-    if (workload == 15)
+    if (workload == 15 || workload == 32)
         in.others = make_values(n, sequence(0x9E3779B97F4A7C15ULL));
     // The windowing and repeating adaptors.
     if (workload == 21 || workload == 22 || workload == 24)
@@ -224,6 +224,15 @@ std::uint64_t text_size(inputs const& in) {
     {"w25_" #impl, 25, "25", label, &over_values<w25_##impl>, &over_values<w25_##impl>},           \
         {"w26_" #impl, 26, "26", label, &over_values<w26_##impl>, &over_values<w26_##impl>},
 
+// The walks of single adaptors and sinks, which only the hand loop and rill have.
+#define RILL_BENCH_WALK_ENTRIES(impl, label)                                                       \
+    {"w30_" #impl, 30, "30", label, &over_values<w30_##impl>, &over_values<w30_##impl>},           \
+        {"w31_" #impl, 31, "31", label, &over_values<w31_##impl>, &over_values<w31_##impl>},       \
+        {"w32_" #impl, 32, "32", label, &over_pairs<w32_##impl>, &over_pairs<w32_##impl>},         \
+        {"w33_" #impl, 33, "33", label, &over_values<w33_##impl>, &over_values<w33_##impl>},       \
+        {"w34_" #impl, 34, "34", label, &over_values<w34_##impl>, &over_values<w34_##impl>},       \
+        {"w35_" #impl, 35, "35", label, &over_values<w35_##impl>, &over_values<w35_##impl>},
+
 std::vector<kernel> make_table() {
     std::vector<kernel> table = {
         RILL_BENCH_ENTRIES(loop, "loop") RILL_BENCH_LITERAL_ENTRY(loop, "loop")
@@ -236,6 +245,8 @@ std::vector<kernel> make_table() {
 #ifdef RILL_BENCH_HAVE_RANGE_V3
     table.insert(table.end(), {RILL_BENCH_ADAPTOR_ENTRIES(rv3, "range-v3")});
 #endif
+    table.insert(table.end(),
+                 {RILL_BENCH_WALK_ENTRIES(loop, "loop") RILL_BENCH_WALK_ENTRIES(rill, "rill")});
 #ifdef RILL_BENCH_HAVE_STD_VIEWS
     table.insert(table.end(), {RILL_BENCH_ENTRIES(std, "std::views")});
 #endif

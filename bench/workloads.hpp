@@ -39,8 +39,9 @@ inline int tail_skip(int n) {
 inline constexpr char literal[] = "Software";
 inline constexpr char alternation[] = "[0-9]{2}-[0-9]{2}|colou?r";
 
-/// The size of workload 16's groups.
+/// The size of workload 16's groups, and of workload 35's.
 inline constexpr int group_size = 8;
+inline constexpr int long_group_size = 16;
 
 /// The window of workload 21's moving sum.
 inline constexpr int window_size = 24;
@@ -51,10 +52,19 @@ inline constexpr int cycle_length = 1000;
 /// What workload 22 keeps of x: 3x for an even x, nothing for an odd one.
 inline constexpr auto tripled_if_even = [](int x) { return 3 * x; };
 
-/// The number of workloads, numbered from 1 (13 and 14 are each written two ways, a and b);
+/// What workload 34 searches for: an element that is not there (every value is in [0, 1000)), so
+/// the search walks the whole vector.
+inline constexpr auto is_negative = [](int x) { return x < 0; };
+
+/// The tests of workload 33: the first always holds, the second only for the first few values.
+inline constexpr auto below_1000 = [](int x) { return x < 1000; };
+inline constexpr auto below_500 = [](int x) { return x < 500; };
+
+/// The largest workload number, numbered from 1 (13 and 14 are each written two ways, a and b);
 /// 21 to 24 are those of the windowing and repeating adaptors, 25 and 26 those of the sorting
-/// and counting sinks, and numbers without a workload have no kernel.
-inline constexpr int workload_count = 26;
+/// and counting sinks, 30 to 35 the walks of single adaptors and sinks, and numbers without a
+/// workload have no kernel.
+inline constexpr int workload_count = 35;
 
 // --- the sorting and counting sinks (workloads 25 and 26) ---------------------------------------
 
@@ -87,10 +97,10 @@ inline long long ranked_checksum(std::vector<int> const& best) {
 /// The inputs of one workload at size n; only the members that workload reads are filled.
 struct inputs {
     int n = 0;
-    std::vector<int> values;        // workloads 3, 7, 8, 12, 14, 15, 16, 21, 22, 24: n values in
-                                    // [0, 1000); workload 23: min(n, cycle_length) of them;
-                                    // workload 25: n keys in [0, key_range); 26: n values
-    std::vector<int> others;        // workloads 15, 24: n more values in [0, 1000), not the same
+    std::vector<int> values; // workloads 3, 7, 8, 12, 14, 15, 16, 21, 22, 24, 30-35: n
+                             // values in [0, 1000), 26 too; workload 23: min(n, cycle_length);
+                             // workload 25: n keys in [0, key_range)
+    std::vector<int> others; // workloads 15, 24, 32: n more values in [0, 1000)
     std::string text;               // workload 6: decimal numbers and commas, about n bytes
     std::vector<std::string> lines; // workloads 10 and 11: n / 40 lines of 32 to 48 bytes
 };
@@ -175,5 +185,20 @@ RILL_BENCH_DECLARE_KERNELS(rv3)
 RILL_BENCH_DECLARE_ADAPTOR_KERNELS(loop)
 RILL_BENCH_DECLARE_ADAPTOR_KERNELS(rill)
 RILL_BENCH_DECLARE_ADAPTOR_KERNELS(rv3)
+
+// The walks of single adaptors and sinks over vectors, which only the hand loop and rill have
+// (bench/kernels_walk_<implementation>.cpp, apart from the compile-cost translation units):
+// 30 minimum, 31 stride(3) | sum, 32 concat | match | count, 33 take_while | skip_while | sum,
+// 34 find of an absent element, 35 chunk(16) and each group's maximum.
+#define RILL_BENCH_DECLARE_WALK_KERNELS(impl)                                                      \
+    RILL_BENCH_KERNEL long long w30_##impl(std::vector<int> const& values, int n);                 \
+    RILL_BENCH_KERNEL long long w31_##impl(std::vector<int> const& values, int n);                 \
+    RILL_BENCH_KERNEL long long w32_##impl(std::vector<int> const& a, std::vector<int> const& b);  \
+    RILL_BENCH_KERNEL long long w33_##impl(std::vector<int> const& values, int n);                 \
+    RILL_BENCH_KERNEL long long w34_##impl(std::vector<int> const& values, int n);                 \
+    RILL_BENCH_KERNEL long long w35_##impl(std::vector<int> const& values, int n);
+
+RILL_BENCH_DECLARE_WALK_KERNELS(loop)
+RILL_BENCH_DECLARE_WALK_KERNELS(rill)
 
 #endif // RILL_BENCH_WORKLOADS_HPP

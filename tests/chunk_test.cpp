@@ -214,7 +214,8 @@ TEST(Chunk, JumpsLandWhereStepsDo) {
 TEST(Chunk, RejectsGroupsOfZero) {
 #if defined(__cpp_exceptions)
     EXPECT_THROW(chunk(0), std::invalid_argument);
-    EXPECT_THROW((chunk_view<range_view<int>, true>(range(1, 3), 0)), std::invalid_argument);
+    EXPECT_THROW(static_cast<void>(chunk_view<range_view<int>, true>(range(1, 3), 0)),
+                 std::invalid_argument);
 #endif
     EXPECT_EQ(forward_groups(range(1, 2) | chunk(1)), (groups{{1}, {2}}));
 }

@@ -88,6 +88,20 @@ TYPED_TEST(ContainerView, ReferenceSeesChangesOwningDoesNot) {
     EXPECT_EQ(test::forward(owning), (std::vector<int>{1, 2, 3}));
 }
 
+TEST(ContainerView, WalksAsItSteps) {
+    std::vector<int> const v{1, 2, 3, 4, 5, 6};
+    std::array<int, 3> const a{7, 8, 9};
+    std::string const s = "abcd";
+    std::list<int> const l(v.begin(), v.end());
+    std::deque<int> const d(v.begin(), v.end());
+    EXPECT_EQ(test::walks_against_steps(container_view(v)), "") << "vector";
+    EXPECT_EQ(test::walks_against_steps(container_view(a)), "") << "array";
+    EXPECT_EQ(test::walks_against_steps(container_view(s)), "") << "string";
+    EXPECT_EQ(test::walks_against_steps(container_view(l)), "") << "list";
+    EXPECT_EQ(test::walks_against_steps(container_view(d)), "") << "deque";
+    EXPECT_EQ(test::walks_against_steps(container_copy_view(std::vector<int>{5})), "") << "one";
+}
+
 TEST(ContainerCopyView, OutlivesItsSource) {
     auto source = std::make_unique<std::vector<std::string>>(std::vector<std::string>{"a", "b"});
     auto const view = container_copy_view(*source);

@@ -1,6 +1,7 @@
 #include <rill/concat.hpp>
 #include <rill/container.hpp>
 #include <rill/count.hpp>
+#include <rill/filter.hpp>
 #include <rill/match.hpp>
 #include <rill/range.hpp>
 #include <rill/reverse.hpp>
@@ -43,6 +44,12 @@ TEST(Count, CountsTheElements) {
         {"list | skip(3)", l | skip(3) | count(), 4},
         {"reverse", v | reverse | count(), 7},
         {"match", v | match(odd) | count(), 4},
+        {"filter", l | filter(odd) | count(), 3},
+        {"match | transform", v | match(odd) | transform(odd) | count(), 4},
+        {"concat | match", v | concat(l) | match(odd) | count(), 8},
+        {"concat of matches", v | match(odd) | concat(l | skip(1) | match(odd)) | count(), 7},
+        {"concat of a match and a vector", v | match(odd) | concat(v) | count(), 11},
+        {"concat of empty parts", ints{} | concat(ints{} | match(odd)) | count(), 0},
         {"take(3)", v | take(3) | count(), 3},
         {"take beyond the end", l | take(30) | count(), 7},
         {"last(2)", v | last(2) | count(), 2},
@@ -78,6 +85,15 @@ TEST(Count, TestsEachElementOnceAndReadsNone) {
     EXPECT_EQ(v | match(counting_odd) | transform(counting_square) | count(), 3u);
     EXPECT_EQ(tested, 6) << "the predicate runs once per element, as a loop of next() calls";
     EXPECT_EQ(read, 0) << "counting reads no element";
+
+    tested = 0;
+    EXPECT_EQ(v | match(counting_odd) | concat(v | transform(counting_square)) | count(), 9u);
+    EXPECT_EQ(tested, 6);
+    EXPECT_EQ(read, 0) << "a part that knows its size is not walked";
+    tested = 0;
+    EXPECT_EQ(v | transform(counting_square) | concat(v) | filter(counting_odd) | count(), 6u);
+    EXPECT_EQ(tested, 12) << "the predicate runs once per element below it";
+    EXPECT_EQ(read, 6) << "and reads them, as the steps of next() do";
 }
 
 TEST(Count, AgreesWithTheKnownSize) {

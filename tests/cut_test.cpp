@@ -30,17 +30,31 @@ namespace {
 std::size_t allocations = 0;
 } // namespace
 
-void* operator new(std::size_t size) {
+// malloc and free stay behind functions of their own: inlined into operator new and delete, g++
+// at -O1 and -Os takes them for a mismatched pair (-Wmismatched-new-delete).
+namespace {
+
+void* allocate(std::size_t size) {
     ++allocations;
     if (void* p = std::malloc(size != 0 ? size : 1))
         return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept {
+
+void deallocate(void* p) noexcept {
     std::free(p);
 }
+
+} // namespace
+
+void* operator new(std::size_t size) {
+    return allocate(size);
+}
+void operator delete(void* p) noexcept {
+    deallocate(p);
+}
 void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
+    deallocate(p);
 }
 
 namespace {

@@ -1,15 +1,19 @@
 #include <rill/join.hpp>
 #include <rill/range.hpp>
+#include <rill/take.hpp>
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <climits>
-#include <ios>
 #include <cstdlib>
+#include <ios>
+#include <locale>
 #include <new>
+#include <ostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeinfo>
 #include <vector>
@@ -123,12 +127,119 @@ TEST(Join, WritesEachElementAsAStreamWould) {
     expect_written_as_a_stream_writes(std::vector<std::string>{"x\0y"s, "z"});
 }
 
-TEST(Join, StopsAtANullCStringAsAFailedStreamDoes) {
+TEST(Join, TakesANullCStringAsTheEmptyText) {
     std::vector<char const*> const words{"a", nullptr, "b"};
-    EXPECT_EQ(words | join(","), "a,") << "nothing is written from the null pointer on";
+    std::vector<char*> const changeable{nullptr};
+    std::vector<unsigned char const*> const bytes{nullptr, nullptr};
+    char const* const none = nullptr;
+    expect_rows({
+        {"in a container", words | join(","), "a,,b"},
+        {"in a view that is walked", container_view(words) | take(3) | join(","), "a,,b"},
+        {"a pointer to characters that may change", changeable | join(","), ""},
+        {"a pointer to unsigned characters", bytes | join(","), ","},
+        {"on the left", none | join(","), ""},
+    });
 }
 
-// --- a stream that runs out of memory -------------------------------------------------------------
+TEST(Join, TakesAStringViewAsOneText) {
+    std::string_view const text = "a,b";
+    std::vector<std::string_view> const views{"x", "", "yz"};
+    expect_rows({
+        {"on the left, not character by character", text | join("-"), "a,b"},
+        {"a temporary on the left", std::string_view("abc") | join(","), "abc"},
+        {"an empty one on the left", std::string_view() | join(","), ""},
+        {"elements, each one item", views | join("+"), "x++yz"},
+        {"elements of a view that is walked", container_view(views) | take(2) | join("+"), "x+"},
+    });
+}
+
+// --- each element as a fresh stream writes it ----------------------------------------------------
+
+namespace {
+
+/// Groups digits by three with an apostrophe, as some national locales do.
+struct digits_in_threes : std::numpunct<char> {
+    char do_thousands_sep() const override { return '\''; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
+/// Makes a locale that groups digits the global one while it lives.
+class grouping_locale {
+public:
+    grouping_locale()
+        : old_(std::locale::global(std::locale(std::locale::classic(), new digits_in_threes))) {}
+    ~grouping_locale() { std::locale::global(old_); }
+    grouping_locale(grouping_locale const&) = delete;
+    grouping_locale& operator=(grouping_locale const&) = delete;
+
+private:
+    std::locale old_;
+};
+
+} // namespace
+
+TEST(Join, WritesIntegersInTheGlobalLocaleAsAStreamWould) {
+    std::vector<int> const ints{1234567, -1000, 999};
+    std::vector<unsigned long long> const big{ULLONG_MAX};
+    grouping_locale const grouping;
+    ASSERT_EQ(streamed(ints), "1'234'567,-1'000,999") << "the locale is in effect";
+    expect_rows({
+        {"a container", ints | join(","), "1'234'567,-1'000,999"},
+        {"a view that is walked", container_view(ints) | take(3) | join(","),
+         "1'234'567,-1'000,999"},
+        {"one-character and longer separators alike", ints | join(", "), "1'234'567, -1'000, 999"},
+        {"unsigned long long", big | join(","), streamed(big)},
+        {"a range", range(999, 1000) | join(";"), "999;1'000"},
+        {"characters are no numbers", std::vector<char>{'1', '2'} | join(""), "12"},
+    });
+}
+
+namespace {
+
+/// Written in hexadecimal where it says so, which it leaves set on the stream.
+struct number {
+    int value;
+    bool hex;
+};
+std::ostream& operator<<(std::ostream& out, number const& n) {
+    if (n.hex)
+        out << std::hex << std::showbase;
+    return out << n.value;
+}
+
+/// Fails the stream it is written to where its value is negative.
+struct refused {
+    int value;
+};
+std::ostream& operator<<(std::ostream& out, refused const& r) {
+    if (r.value < 0)
+        out.setstate(std::ios_base::failbit);
+    else
+        out << r.value;
+    return out;
+}
+
+} // namespace
+
+TEST(Join, WritesEachElementInTheFormatOfAFreshStream) {
+    std::vector<number> const numbers{{255, true}, {255, false}, {16, true}};
+    EXPECT_EQ(numbers | join(","), "0xff,255,0x10")
+        << "the format one element leaves does not reach the next";
+}
+
+TEST(Join, AnElementThatFailsTheStreamThrows) {
+    std::vector<refused> const values{{1}, {-2}, {3}};
+    std::vector<refused> const fine{{1}, {2}};
+    EXPECT_THROW(static_cast<void>(values | join(",")), std::ios_base::failure);
+    EXPECT_THROW(static_cast<void>(container_view(values) | take(3) | join(",")),
+                 std::ios_base::failure);
+    EXPECT_THROW(static_cast<void>(std::vector<refused>{{-1}} | join(",")), std::ios_base::failure)
+        << "the last element too";
+    EXPECT_EQ(fine | join(","), "1,2");
+}
+
+// --- a stream that runs out of memory
+// -------------------------------------------------------------
 
 namespace {
 

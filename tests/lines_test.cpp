@@ -177,9 +177,10 @@ TEST(Lines, PassesOnAReadErrorAndRestoresTheExceptionMask) {
         buffer.reader(&in);
         in.exceptions(r.mask);
         if (r.fails == how::throws)
-            EXPECT_THROW(lines(in), std::runtime_error) << "the buffer's own exception";
+            EXPECT_THROW(static_cast<void>(lines(in)), std::runtime_error)
+                << "the buffer's own exception";
         else
-            EXPECT_THROW(lines(in), std::ios_base::failure);
+            EXPECT_THROW(static_cast<void>(lines(in)), std::ios_base::failure);
         EXPECT_TRUE(in.bad());
         EXPECT_EQ(in.exceptions(), r.mask);
     }
@@ -188,7 +189,7 @@ TEST(Lines, PassesOnAReadErrorAndRestoresTheExceptionMask) {
 TEST(Lines, RefusesAStreamThatIsAlreadyBad) {
     auto const message_of = [](std::istream& in) -> std::string {
         try {
-            lines(in);
+            static_cast<void>(lines(in));
         } catch (std::ios_base::failure const& e) {
             return e.what();
         }

@@ -27,6 +27,13 @@ using tagged_vector = std::vector<tagged>;
 
 auto const by_number = [](tagged const& a, tagged const& b) { return a.first < b.first; };
 
+// A tagged number that is trivially copyable, which minimum keeps as a copy, not by reference.
+struct plain_tagged {
+    int number;
+    char letter;
+};
+auto const by_plain_number = [](plain_tagged a, plain_tagged b) { return a.number < b.number; };
+
 } // namespace
 
 TEST(Minimum, FindsTheSmallestAndLargestElements) {
@@ -68,6 +75,24 @@ TEST(Minimum, BothReturnTheFirstOfEqualElements) {
     EXPECT_EQ(v | reverse | maximum(by_number), (tagged{3, 'e'}));
     auto const numbers = v | transform([](tagged const& t) { return t; });
     EXPECT_EQ(numbers | maximum(by_number), (tagged{3, 'c'})) << "over elements that are values";
+
+    std::vector<plain_tagged> const plain{{2, 'a'}, {1, 'b'}, {3, 'c'}, {1, 'd'}, {3, 'e'}};
+    struct {
+        char const* what;
+        std::optional<plain_tagged> found;
+        char expected;
+    } const cases[] = {
+        {"minimum", plain | minimum(by_plain_number), 'b'},
+        {"maximum", plain | maximum(by_plain_number), 'c'},
+        {"minimum, reversed", plain | reverse | minimum(by_plain_number), 'd'},
+        {"maximum, reversed", plain | reverse | maximum(by_plain_number), 'e'},
+        {"maximum of values",
+         plain | transform([](plain_tagged t) { return t; }) | maximum(by_plain_number), 'c'},
+    };
+    for (auto const& c : cases) {
+        ASSERT_TRUE(c.found) << c.what;
+        EXPECT_EQ(c.found->letter, c.expected) << c.what;
+    }
 }
 
 TEST(Minimum, ComparesOncePerElementAfterTheFirst) {
@@ -78,6 +103,24 @@ TEST(Minimum, ComparesOncePerElementAfterTheFirst) {
     };
     EXPECT_EQ(range(1, 10) | reverse | minimum(counted), 1);
     EXPECT_EQ(comparisons, 9);
+
+    // Each element is read once and tested once, as a loop over them does.
+    ints const v{5, 3, 8, 1, 9, 2};
+    int reads = 0;
+    int tests = 0;
+    auto const read = [&reads](int x) {
+        ++reads;
+        return x;
+    };
+    auto const odd = [&tests](int x) {
+        ++tests;
+        return x % 2 != 0;
+    };
+    comparisons = 0;
+    EXPECT_EQ(v | transform(read) | match(odd) | maximum(counted), 9);
+    EXPECT_EQ(reads, 6);
+    EXPECT_EQ(tests, 6);
+    EXPECT_EQ(comparisons, 3) << "one comparison per accepted element after the first";
 }
 
 TEST(Minmax, FindsBothAsMinimumAndMaximumDo) {

@@ -9,8 +9,10 @@
 
 #include <array>
 #include <functional>
+#include <iostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -135,4 +137,29 @@ TEST(Print, ShiftsEveryKindOfRillView) {
        << (v | transform([](int x) { return x * 2; }));
     EXPECT_EQ(os.str(), "1,3;4,5;2,4,6")
         << "a view derived from another view, a source, an adaptor";
+}
+
+TEST(Print, WritesAStringViewWholeNotCharacterByCharacter) {
+    std::string_view const text = "a,b";
+    std::vector<std::string_view> const views{"x", "yz"};
+    EXPECT_EQ(test::output_of([&] { text | print; }), "a,b\n");
+    EXPECT_EQ(test::output_of([] { std::string_view("abc") | print; }), "abc\n");
+    EXPECT_EQ(test::output_of([] { std::string_view() | print; }), "\n");
+    EXPECT_EQ(test::output_of([&] { views | print; }), "x,yz\n") << "elements are items too";
+}
+
+TEST(Print, WritesANullCStringAsTheEmptyTextAndLeavesStdCoutWorking) {
+    std::vector<char const*> const words{"a", nullptr, "b"};
+    std::vector<char*> const changeable{nullptr};
+    std::vector<signed char const*> const bytes{nullptr, nullptr};
+    EXPECT_EQ(test::output_of([&] { words | print; }), "a,,b\n");
+    EXPECT_EQ(test::output_of([&] { changeable | print; }), "\n");
+    EXPECT_EQ(test::output_of([&] { bytes | print; }), ",\n");
+    EXPECT_TRUE(std::cout.good());
+    EXPECT_EQ(test::output_of([] {
+                  std::vector<int>{1, 2} | print;
+              }),
+              "1,2\n")
+        << "later lines are written";
+    std::cout.clear();
 }

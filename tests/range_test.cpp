@@ -388,7 +388,7 @@ TEST(SteppedRange, KnowsItsSizeAndPositionWithoutWalking) {
 TEST(SteppedRange, RefusesAStepOfZero) {
     auto const message_of = [](auto make) -> std::string {
         try {
-            make();
+            static_cast<void>(make());
         } catch (std::invalid_argument const& e) {
             return e.what();
         }
@@ -396,8 +396,8 @@ TEST(SteppedRange, RefusesAStepOfZero) {
     };
     EXPECT_EQ(message_of([] { return range(1, 10, 0); }),
               "range(a, b, step): the step must not be zero");
-    EXPECT_THROW(range(0ull, 0ull, 0u), std::invalid_argument);
-    EXPECT_THROW(range(10u, 1u, 0LL), std::invalid_argument);
+    EXPECT_THROW(static_cast<void>(range(0ull, 0ull, 0u)), std::invalid_argument);
+    EXPECT_THROW(static_cast<void>(range(10u, 1u, 0LL)), std::invalid_argument);
 }
 
 TEST(SteppedRange, IsASmallValueWithItsOwnPosition) {

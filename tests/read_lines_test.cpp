@@ -245,7 +245,7 @@ TEST_F(ReadLines, ReportsWhatKeepsAFileFromBeingReadWhenTheViewIsMade) {
     for (row const& r : table) {
         SCOPED_TRACE(r.path);
         try {
-            read_lines(r.path);
+            static_cast<void>(read_lines(r.path));
             ADD_FAILURE() << "no error";
         } catch (std::system_error const& e) {
             EXPECT_EQ(e.code(), std::make_error_code(r.error));

@@ -179,7 +179,8 @@ TEST(Slide, TurnsAroundAtEitherEndAndJumps) {
 TEST(Slide, RejectsWindowsOfZero) {
 #if defined(__cpp_exceptions)
     EXPECT_THROW(slide(0), std::invalid_argument);
-    EXPECT_THROW((slide_view<range_view<int>, true>(range(1, 3), 0)), std::invalid_argument);
+    EXPECT_THROW(static_cast<void>(slide_view<range_view<int>, true>(range(1, 3), 0)),
+                 std::invalid_argument);
 #endif
     EXPECT_EQ(forward_windows(range(1, 2) | slide(1)), (windows{{1}, {2}}));
 }

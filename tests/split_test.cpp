@@ -1,6 +1,7 @@
 #include <rill/join.hpp>
 #include <rill/range.hpp>
 #include <rill/split.hpp>
+#include <rill/take.hpp>
 
 #include "test_support.hpp"
 
@@ -9,6 +10,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -72,6 +74,19 @@ TEST(Split, CutsTheTextOfAnyView) {
         {"a view of strings", container_view(words) | split(""), {"ab,cd,e"}},
         {"a view of chars", container_view(chars) | split(","), {"x", "y"}},
         {"integers in decimal", range(1, 3) | split("2"), {"1", "3"}},
+    });
+}
+
+TEST(Split, CutsAStringViewAsTheStringItViews) {
+    std::string const text = "ab,c,,d";
+    std::vector<std::string_view> const views{"ab,c", "d,e"};
+    expect_rows({
+        {"a string view", std::string_view(text) | split(","), {"ab", "c", "", "d"}},
+        {"an empty string view", std::string_view() | split(","), {}},
+        {"string views, as the strings they view", views | split(","), {"ab", "cd", "e"}},
+        {"string views in a view that is walked",
+         container_view(views) | take(1) | split(","),
+         {"ab", "c"}},
     });
 }
 
@@ -167,7 +182,6 @@ TEST(Split, ATemporaryTextWithoutSeparatorBecomesThePieceItself) {
     EXPECT_EQ(walk.current().data(), characters) << "moved, not copied";
     EXPECT_EQ(walk.current().size(), 1000u);
     EXPECT_FALSE(walk.next());
-    EXPECT_EQ(test::forward(std::string("a,b") | split(",")),
-              (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(test::forward(std::string("a,b") | split(",")), (std::vector<std::string>{"a", "b"}));
     EXPECT_TRUE(test::forward(std::string() | split(",")).empty()) << "an empty text, no piece";
 }

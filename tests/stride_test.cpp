@@ -21,6 +21,7 @@
 #include <list>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -152,10 +153,26 @@ TEST(Stride, JumpsLandWhereStepsDo) {
         << "a jump whose inner distance does not fit steps to the end";
 }
 
+TEST(Stride, WalksAsItSteps) {
+    int_vector const ten{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    std::list<int> const list(ten.begin(), ten.end());
+    for (std::uint64_t const step : {1, 2, 3, 4, 9, 10, 11}) {
+        std::string const where = "stride(" + std::to_string(step) + ")";
+        EXPECT_EQ(test::walks_against_steps(ten | stride(step)), "") << where;
+        EXPECT_EQ(test::walks_against_steps(ten | take(7) | stride(step)), "") << where;
+        EXPECT_EQ(test::walks_against_steps(ten | reverse | stride(step)), "") << where;
+        EXPECT_EQ(test::walks_against_steps(list | stride(step)), "") << where << " of a list";
+        EXPECT_EQ(test::walks_against_steps(ten | match(odd) | stride(step)), "") << where;
+        EXPECT_EQ(test::walks_against_steps(range(1, 10) | stride(step)), "") << where;
+    }
+    EXPECT_EQ(test::walks_against_steps(int_vector{7} | stride(3)), "");
+}
+
 TEST(Stride, RejectsAStepOfZero) {
 #if defined(__cpp_exceptions)
     EXPECT_THROW(stride(0), std::invalid_argument);
-    EXPECT_THROW((stride_view<range_view<int>, true>(range(1, 3), 0)), std::invalid_argument);
+    EXPECT_THROW(static_cast<void>(stride_view<range_view<int>, true>(range(1, 3), 0)),
+                 std::invalid_argument);
 #endif
     EXPECT_EQ(test::forward(range(1, 3) | stride(1)), (int_vector{1, 2, 3}));
 }

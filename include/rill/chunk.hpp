@@ -26,7 +26,7 @@ namespace types {
 /// V's elements from a saved position on, the position first() returns to. A group of a chunk
 /// view is a take view over one of these, which never steps it back beyond that position.
 template <class V>
-class resume_view : public iterable<resume_view<V>> {
+class [[nodiscard]] resume_view : public iterable<resume_view<V>> {
     template <class, class>
     friend struct detail::walker;
 
@@ -117,7 +117,7 @@ struct require_call<chunk_class, D> {
 
 /// A view of V's elements in groups of n, each group a view of its own.
 template <class V, std::enable_if_t<is_view_v<V>, bool> = true>
-class chunk_view : public detail::iterable<chunk_view<V, true>> {
+class [[nodiscard]] chunk_view : public detail::iterable<chunk_view<V, true>> {
     template <class, class>
     friend struct detail::walker;
 

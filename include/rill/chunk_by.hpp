@@ -47,7 +47,7 @@ detail::unless_rill_object_t<F, chunk_by_class<F>> chunk_by(F&& f) {
 
 /// A view of the runs of V in which predicate holds for each adjacent pair, each run a view.
 template <class V, class F, std::enable_if_t<is_view_v<V>, bool> = true>
-class chunk_by_view : public detail::iterable<chunk_by_view<V, F, true>> {
+class [[nodiscard]] chunk_by_view : public detail::iterable<chunk_by_view<V, F, true>> {
     template <class, class>
     friend struct detail::walker;
 

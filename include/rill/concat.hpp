@@ -138,7 +138,7 @@ struct require_call<concat_class<S>, D> {
 
 /// A view of A's elements followed by B's.
 template <class A, class B, std::enable_if_t<is_view_v<A> && is_view_v<B>, bool> = true>
-class concat_view : public detail::iterable<concat_view<A, B, true>> {
+class [[nodiscard]] concat_view : public detail::iterable<concat_view<A, B, true>> {
     template <class, class>
     friend struct detail::walker;
 
@@ -294,6 +294,10 @@ struct walker<concat_view<A, B, W>> : protocol_walker<concat_view<A, B, W>> {
             walker<A>::walk_back(v.front, no_limit{}, hand);
     }
     static std::uint64_t advance(view_type& v, std::uint64_t n) { return v.advance(n); }
+    /// Counts each part on its own: its size where it knows it, its own count otherwise.
+    static exact_size tally(view_type& v) {
+        return part_tally(v.front) + part_tally(v.back);
+    }
     template <class V = view_type, std::enable_if_t<V::backwards, bool> = true>
     static std::uint64_t retreat(view_type& v, std::uint64_t n) {
         return v.retreat(n);
@@ -310,6 +314,15 @@ struct walker<concat_view<A, B, W>> : protocol_walker<concat_view<A, B, W>> {
               std::enable_if_t<has_known_size_v<X> && has_known_size_v<B>, bool> = true>
     static exact_size size(view_type const& v) {
         return walker<X>::size(v.front) + walker<B>::size(v.back);
+    }
+
+private:
+    template <class P>
+    static exact_size part_tally(P& part) {
+        if constexpr (has_known_size_v<P>)
+            return walker<P>::size(part);
+        else
+            return walker<P>::tally(part);
     }
 };
 

@@ -231,12 +231,29 @@ public:
 
     bool same_position(container_position const& other) const { return index_ == other.index_; }
 
-    // The internal walk of detail::walker, from the element the position is on.
+    // The internal walk of detail::walker, from the element the position is on. Without a limit
+    // in an optimised build it counts the elements left down, a loop clang keeps one index for
+    // where it stops early (a search); otherwise it runs to an end index, which g++ makes the
+    // better loop of under a limit, and which costs less unoptimised.
     template <class Limit, class Sink>
     RILL_ALWAYS_INLINE void walk_on(Limit limit, Sink& sink) {
-        std::size_t const end = index_ + 1 + limit.ahead(size_ - 1 - index_);
-        for (; index_ != end; ++index_)
-            if (!sink(data_[index_]))
+        if constexpr (std::is_same_v<Limit, no_limit> && optimised_build) {
+            for (std::size_t left = size_ - index_; left != 0; --left, ++index_)
+                if (!sink(data_[index_]))
+                    return;
+        } else {
+            std::size_t const end = index_ + 1 + limit.ahead(size_ - 1 - index_);
+            for (; index_ != end; ++index_)
+                if (!sink(data_[index_]))
+                    return;
+        }
+    }
+    // As walk_on, handing on every step-th element only: the count is known before the loop.
+    template <class Limit, class Sink>
+    RILL_ALWAYS_INLINE void walk_on_by(std::uint64_t step, Limit limit, Sink& sink) {
+        std::uint64_t const ahead = (size_ - 1 - index_) / step;
+        for (std::uint64_t left = limit.ahead(ahead);; --left, index_ += step)
+            if (!sink(data_[index_]) || left == 0)
                 return;
     }
     template <class Limit, class Sink>
@@ -372,7 +389,8 @@ private:
 /// A view over a sequence: a reference view when S is C const& (the sequence must outlive it),
 /// an owning view when S is C (a container moved in, or a standard view copied in).
 template <class S, class C, std::enable_if_t<is_container_v<C>, bool> = true>
-class container_wrapper_view : public detail::iterable<container_wrapper_view<S, C, true>> {
+class [[nodiscard]] container_wrapper_view
+    : public detail::iterable<container_wrapper_view<S, C, true>> {
     static_assert(std::is_same_v<S, C const&> || std::is_same_v<S, C>,
                   "container_wrapper_view stores its container as C const& or as C");
     using handle = detail::container_handle<S, C>;
@@ -453,6 +471,14 @@ struct walker<container_wrapper_view<S, C, B>> : protocol_walker<container_wrapp
             view.position_.walk_back_on(limit, sink);
         else
             protocol_walker<view_type>::walk_back_on(view, limit, sink);
+    }
+    /// As walk_on, handing on every step-th element (stride's walk), where the container is
+    /// walked by index.
+    template <class Limit, class Sink, class A = access,
+              std::enable_if_t<is_contiguous_v<A>, bool> = true>
+    RILL_ALWAYS_INLINE static void walk_on_by(view_type& view, std::uint64_t step, Limit limit,
+                                              Sink&& sink) {
+        view.position_.walk_on_by(step, limit, sink);
     }
     RILL_ALWAYS_INLINE static std::uint64_t advance(view_type& view, std::uint64_t n) {
         return view.position_.advance(view.container_.get(), n);

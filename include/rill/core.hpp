@@ -21,6 +21,11 @@
 #ifndef RILL_CORE_HPP
 #define RILL_CORE_HPP
 
+// Said first, before the errors that older standards would give for everything below.
+#if (defined(_MSVC_LANG) && _MSVC_LANG < 201703L) || (!defined(_MSVC_LANG) && __cplusplus < 201703L)
+#error "rill needs C++17 or later: compile with -std=c++17 (MSVC: /std:c++17)"
+#endif
+
 #include <cstddef>
 #include <cstdint>
 #if defined(__cpp_exceptions)
@@ -58,6 +63,14 @@ namespace detail {
 
 template <class...>
 inline constexpr bool always_false = false;
+
+/// Whether the build is optimised: a few loops take the shape optimisers do best with there,
+/// and the one that costs least unoptimised otherwise; both make the same calls.
+#if defined(__OPTIMIZE__)
+inline constexpr bool optimised_build = true;
+#else
+inline constexpr bool optimised_build = false;
+#endif
 
 template <class T>
 using remove_cvref_t = std::remove_cv_t<std::remove_reference_t<T>>;
@@ -633,6 +646,19 @@ struct protocol_walker {
                 return n;
         return 0;
     }
+    /// How many elements a walk from first() yields, counted without reading one: the steps of
+    /// advance, which ranges and contiguous containers make at once; 2^64 for a view that goes
+    /// that far, which has 2^64 elements or more. Views that must test their elements to step
+    /// (match) count in one walk instead.
+    static exact_size tally(V& view) {
+        if (!view.first())
+            return 0;
+        constexpr std::uint64_t all = ~std::uint64_t(0);
+        std::uint64_t const missing = walker<V>::advance(view, all);
+        if (missing == 0)
+            return exact_size::one_more_than(all);
+        return 1 + (all - missing);
+    }
 };
 
 /// The internal walk of V; views that can walk faster specialize it, deriving from
@@ -840,8 +866,13 @@ public:
         return std::addressof(view_->current());
     }
 
+    // Optimised, written as a choice rather than a branch, so that a compiler sees the end of a
+    // loop of ++ and != as the view's own test, and counts (and unrolls) the loop; unoptimised,
+    // the branch costs less.
     RILL_ALWAYS_INLINE view_iterator& operator++() {
-        if (!view_->next())
+        if constexpr (optimised_build)
+            place_ = view_->next() ? place::on : place::past_end;
+        else if (!view_->next())
             place_ = place::past_end;
         return *this;
     }

@@ -11,7 +11,6 @@
 #include <rill/core.hpp>
 
 #include <cstdint>
-#include <limits>
 #include <type_traits>
 
 /// The holder of `count()`.
@@ -41,15 +40,7 @@ std::uint64_t operator|(V const& view, count_class const&) {
         return detail::known_size(view).count(beyond);
     } else {
         V walk(view);
-        if (!walk.first())
-            return 0;
-        // Steps as far as the view goes, which ranges and contiguous containers do at once; a
-        // view that goes that far has 2^64 elements or more.
-        constexpr std::uint64_t all = std::numeric_limits<std::uint64_t>::max();
-        std::uint64_t const missing = detail::walker<V>::advance(walk, all);
-        if (missing == 0)
-            detail::exact_size::overflow(beyond);
-        return 1 + (all - missing);
+        return detail::walker<V>::tally(walk).count(beyond);
     }
 }
 

@@ -107,7 +107,7 @@ inline cut_class cut(std::string_view separators) {
 
 /// The pieces of a text as std::string_views into it; Owns where the view holds the text itself.
 template <bool Owns>
-class cut_view : public detail::iterable<cut_view<Owns>> {
+class [[nodiscard]] cut_view : public detail::iterable<cut_view<Owns>> {
     template <class, class>
     friend struct detail::walker;
 

@@ -25,7 +25,7 @@ inline cycle_class cycle() {
 
 /// A view of V's elements over and over.
 template <class V, std::enable_if_t<is_view_v<V>, bool> = true>
-class cycle_view : public detail::iterable<cycle_view<V, true>> {
+class [[nodiscard]] cycle_view : public detail::iterable<cycle_view<V, true>> {
     template <class, class>
     friend struct detail::walker;
 

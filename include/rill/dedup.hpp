@@ -62,7 +62,7 @@ detail::unless_rill_object_t<F, dedup_class<F>> dedup(F&& eq) {
 
 /// A view of V's elements without each one that equal finds equal to the one before it.
 template <class V, class F, std::enable_if_t<is_view_v<V>, bool> = true>
-class dedup_view : public detail::iterable<dedup_view<V, F, true>> {
+class [[nodiscard]] dedup_view : public detail::iterable<dedup_view<V, F, true>> {
     template <class, class>
     friend struct detail::walker;
 

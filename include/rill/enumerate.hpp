@@ -77,7 +77,7 @@ struct require_call<enumerate_class, D> {
 
 /// A view of V's elements as indexed values, numbered from 0.
 template <class V, std::enable_if_t<is_view_v<V>, bool> = true>
-class enumerate_view : public detail::iterable<enumerate_view<V, true>> {
+class [[nodiscard]] enumerate_view : public detail::iterable<enumerate_view<V, true>> {
     template <class, class>
     friend struct detail::walker;
 

@@ -70,7 +70,8 @@ struct require_call<filter_class<F>, D> {
 
 /// A view of the elements of V that a predicate rejects: a match view over the negated predicate.
 template <class V, std::enable_if_t<is_view_v<V>, bool> = true>
-class filter_view : public match_view<V, std::function<bool(detail::element_t<V>)>, true> {
+class [[nodiscard]] filter_view
+    : public match_view<V, std::function<bool(detail::element_t<V>)>, true> {
     using element = detail::element_t<V>;
     using predicate_type = std::function<bool(element)>;
     using base = match_view<V, predicate_type, true>;
@@ -87,15 +88,26 @@ class filter_view : public match_view<V, std::function<bool(detail::element_t<V>
         return (*static_cast<predicate_type*>(p))(std::move(e));
     };
 
+    // The negated predicate is made inside the base's wrapper, which starts out empty: a
+    // wrapper made first and copied in is copied through its manager, and g++ at -O1, seeing
+    // that an empty callable wrote none of the wrapper's storage, warns that it may be read
+    // uninitialised.
+    template <class N>
+    void negate(N&& negated) {
+        detail::walker<filter_view>::predicate_of(*this) = static_cast<N&&>(negated);
+    }
+
 public:
     /// Filters a copy of v with a copy of p.
-    explicit filter_view(V const& v, predicate_type const& p)
-        : base(v, predicate_type(detail::negated<predicate_type>(p))) {}
+    explicit filter_view(V const& v, predicate_type const& p) : base(v, predicate_type()) {
+        negate(detail::negated<predicate_type>(p));
+    }
 
     /// Filters a copy of v with a copy of f, held directly by the std::function.
     template <class F>
     explicit filter_view(detail::negate_predicate_tag, V const& v, F const& f)
-        : base(v, predicate_type(detail::negated<std::decay_t<F>>(f))) {
+        : base(v, predicate_type()) {
+        negate(detail::negated<std::decay_t<F>>(f));
 #if RILL_STD_FUNCTION_TARGET
         find_ = [](predicate_type& p) -> void* {
             return p.template target<detail::negated<std::decay_t<F>>>();
@@ -128,6 +140,14 @@ struct walker<filter_view<V, B>> : walker<match_view<V, std::function<bool(eleme
     template <class Limit, class Sink>
     RILL_ALWAYS_INLINE static void walk_back(view_type& v, Limit limit, Sink&& sink) {
         match_walker::walk_back_testing(v.view, tester(v), limit, sink);
+    }
+    static exact_size tally(view_type& v) {
+        return match_walker::tally_testing(v.view, tester(v));
+    }
+
+    /// The wrapper the view tests with, for its constructor to fill.
+    static std::function<bool(element_t<V>)>& predicate_of(view_type& v) {
+        return v.predicate.get();
     }
 
 private:

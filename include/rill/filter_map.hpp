@@ -44,7 +44,7 @@ detail::unless_rill_object_t<F, filter_map_class<F>> filter_map(F&& f) {
 
 /// A view of *f(e) for the elements e of V where f(e) tests true; R is what f returns.
 template <class V, class F, class R, std::enable_if_t<is_view_v<V>, bool> = true>
-class filter_map_view : public detail::iterable<filter_map_view<V, F, R, true>> {
+class [[nodiscard]] filter_map_view : public detail::iterable<filter_map_view<V, F, R, true>> {
     template <class, class>
     friend struct detail::walker;
 

@@ -189,7 +189,7 @@ struct flatten_parts {
 
 /// A view of the elements of each element of V.
 template <class V, std::enable_if_t<is_view_v<V>, bool> = true>
-class flatten_view : public detail::iterable<flatten_view<V, true>> {
+class [[nodiscard]] flatten_view : public detail::iterable<flatten_view<V, true>> {
     template <class, class>
     friend struct detail::walker;
 
@@ -567,7 +567,7 @@ flatten_with_class<detail::separator_kept_t<S>> flatten(S&& separator) {
 
 /// A view of the elements of each element of V, with the separator P between them.
 template <class V, class P, std::enable_if_t<is_view_v<V>, bool> = true>
-class flatten_with_view : public detail::iterable<flatten_with_view<V, P, true>> {
+class [[nodiscard]] flatten_with_view : public detail::iterable<flatten_with_view<V, P, true>> {
     template <class, class>
     friend struct detail::walker;
 

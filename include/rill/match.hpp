@@ -46,7 +46,7 @@ struct require_call<match_class<F>, D> {
 
 /// A view of the elements of V that predicate accepts.
 template <class V, class F, std::enable_if_t<is_view_v<V>, bool> = true>
-class match_view : public detail::iterable<match_view<V, F, true>> {
+class [[nodiscard]] match_view : public detail::iterable<match_view<V, F, true>> {
     template <class, class>
     friend struct detail::walker;
 
@@ -166,6 +166,19 @@ struct walker<match_view<V, F, B>> : protocol_walker<match_view<V, F, B>> {
         auto test = tester(v);
         walker<V>::walk_back_on(v.view, no_limit{}, accepted(test, limit, sink));
     }
+    /// Counts what the test accepts in one walk of the inner view, testing each element once,
+    /// as the steps of next() do; nothing else is read. One word counts: a walk that tests 2^64
+    /// elements would run for centuries.
+    template <class Test>
+    RILL_ALWAYS_INLINE static exact_size tally_testing(V& inner, Test test) {
+        std::uint64_t accepted = 0;
+        walker<V>::walk(inner, no_limit{}, [&](auto&& e) RILL_ALWAYS_INLINE {
+            accepted += test(e) ? 1 : 0;
+            return true;
+        });
+        return accepted;
+    }
+    static exact_size tally(view_type& v) { return tally_testing(v.view, tester(v)); }
     template <class W = V, std::enable_if_t<has_same_position_v<W>, bool> = true>
     static bool same_position(view_type const& a, view_type const& b) {
         return walker<W>::same_position(a.view, b.view);

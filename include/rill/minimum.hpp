@@ -41,24 +41,50 @@ inline constexpr bool
 
 enum class extreme { smallest, largest };
 
+/// Whether the best element so far is kept as a plain copy, chosen by a choice of values rather
+/// than a branch: where copying an element is invisible (trivially copyable, assignable and
+/// default-constructible), in optimised builds, where compilers then see the loop of a minimum
+/// (and vectorise it over a container). Unoptimised, the branch is the cheaper one.
+template <class E>
+inline constexpr bool keeps_plain_copy_v = optimised_build&& std::is_trivially_copyable_v<E>&&
+    std::is_copy_assignable_v<E>&& std::is_default_constructible_v<E>;
+
 /// The element for which no other is better: with less, `comp(e, best)` for the smallest,
 /// `comp(best, e)` for the largest; the first one found wins a tie.
 template <extreme Which, class V, class C>
 std::optional<owned_element_t<V>> extreme_of(V const& view, C& comp) {
-    pending_element<V> best;
+    using element = remove_cvref_t<reference_t<V>>;
     V walk(view);
-    walker<V>::walk(walk, no_limit{}, [&](auto&& e) RILL_ALWAYS_INLINE {
-        auto const& candidate = e;
+    if constexpr (keeps_plain_copy_v<element>) {
+        element best{};
+        bool empty = true;
+        walker<V>::walk(walk, no_limit{}, [&](auto&& e) RILL_ALWAYS_INLINE {
+            auto const& candidate = e;
+            bool const better =
+                empty || (Which == extreme::smallest ? static_cast<bool>(comp(candidate, best))
+                                                     : static_cast<bool>(comp(best, candidate)));
+            best = better ? element(static_cast<decltype(e)&&>(e)) : best;
+            empty = false;
+            return true;
+        });
+        if (empty)
+            return std::nullopt;
+        return best;
+    } else {
+        pending_element<V> best;
+        walker<V>::walk(walk, no_limit{}, [&](auto&& e) RILL_ALWAYS_INLINE {
+            auto const& candidate = e;
+            if (best.empty())
+                best.put(static_cast<decltype(e)&&>(e));
+            else if (Which == extreme::smallest ? static_cast<bool>(comp(candidate, best.get()))
+                                                : static_cast<bool>(comp(best.get(), candidate)))
+                best.put(static_cast<decltype(e)&&>(e));
+            return true;
+        });
         if (best.empty())
-            best.put(static_cast<decltype(e)&&>(e));
-        else if (Which == extreme::smallest ? static_cast<bool>(comp(candidate, best.get()))
-                                            : static_cast<bool>(comp(best.get(), candidate)))
-            best.put(static_cast<decltype(e)&&>(e));
-        return true;
-    });
-    if (best.empty())
-        return std::nullopt;
-    return best.get();
+            return std::nullopt;
+        return best.get();
+    }
 }
 
 /// Checks the comparison before finding the extreme element.

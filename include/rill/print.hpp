@@ -10,6 +10,7 @@
 #include <iostream> // std::cout
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -36,6 +37,14 @@ inline constexpr bool
     is_printable_v<T, O, std::void_t<decltype(std::declval<O&>() << std::declval<T const&>())>> =
         !is_rill_view_v<T>;
 
+/// A pointer to characters, which << writes as the text up to its zero.
+template <class T>
+inline constexpr bool is_printed_as_text_v =
+    std::is_pointer_v<T> &&
+    (std::is_same_v<std::remove_cv_t<std::remove_pointer_t<T>>, char> ||
+     std::is_same_v<std::remove_cv_t<std::remove_pointer_t<T>>, signed char> ||
+     std::is_same_v<std::remove_cv_t<std::remove_pointer_t<T>>, unsigned char>);
+
 /// Writes the view's elements with "," between neighbours.
 template <class O, class V>
 void write_elements(O& os, V const& view) {
@@ -43,7 +52,12 @@ void write_elements(O& os, V const& view) {
                   "print needs elements that can be written to a std::ostream with <<; "
                   "transform them into printable values first");
     ::apply(view, [&os](auto const& element, bool, bool is_last) {
-        os << element;
+        if constexpr (is_printed_as_text_v<remove_cvref_t<decltype(element)>>) {
+            if (element != nullptr)
+                os << element;
+        } else {
+            os << element;
+        }
         if (!is_last)
             os << ',';
     });
@@ -70,7 +84,8 @@ struct print_class : detail::holder {
 /// Writes a view as one line, its elements separated by commas: `v | print`.
 inline constexpr print_class print{};
 
-/// Writes the view's elements with "," between neighbours, then ends the line.
+/// Writes the view's elements with "," between neighbours, then ends the line. A null C string
+/// is the empty text, as in join: written with <<, it would fail std::cout for good.
 template <class V, std::enable_if_t<is_view_v<V>, bool> = true>
 void operator|(V const& view, print_class const&) {
     detail::write_elements(std::cout, view);
@@ -100,6 +115,12 @@ template <class C, class T, class V, std::enable_if_t<detail::is_rill_view_v<V>,
 std::basic_ostream<C, T>& operator<<(std::basic_ostream<C, T>& os, V const& view) {
     detail::write_elements(os, view);
     return os;
+}
+
+/// Writes a string view whole too, as one item.
+template <class S, std::enable_if_t<std::is_same_v<S, std::string_view>, bool> = true>
+void operator|(S text, print_class const&) {
+    std::cout << text << std::endl;
 }
 
 #endif // RILL_PRINT_HPP

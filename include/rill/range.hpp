@@ -12,7 +12,7 @@
 /// A view over start, start + 1, ..., end: empty when start > end. It never steps the position
 /// value beyond a bound, so ranges that reach the limits of T walk without overflow.
 template <class T>
-class range_view : public detail::iterable<range_view<T>> {
+class [[nodiscard]] range_view : public detail::iterable<range_view<T>> {
     static_assert(std::is_integral_v<T> && !std::is_same_v<std::remove_cv_t<T>, bool>,
                   "range needs bounds of an integer type other than bool; convert the bounds to "
                   "int, long long or an unsigned type");
@@ -179,7 +179,7 @@ detail::unless_rill_object_t<T, range_view<T>> range(T a) {
 /// down when step is negative, so unsigned ranges count down with a signed step. Like
 /// range_view, it never steps the position value beyond the last value it reaches.
 template <class T>
-class stepped_range_view : public detail::iterable<stepped_range_view<T>> {
+class [[nodiscard]] stepped_range_view : public detail::iterable<stepped_range_view<T>> {
     static_assert(std::is_integral_v<T> && !std::is_same_v<std::remove_cv_t<T>, bool>,
                   "range needs bounds of an integer type other than bool; convert the bounds to "
                   "int, long long or an unsigned type");

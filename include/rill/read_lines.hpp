@@ -211,7 +211,7 @@ enum class line_place : unsigned char { unset, on, past_end, in_front };
 
 /// The lines of a file, read while the view is walked: `read_lines(path)`. Copies are cheap (the
 /// path and the options); each walk opens the file anew. Walks either way.
-class file_lines_view : public detail::iterable<file_lines_view> {
+class [[nodiscard]] file_lines_view : public detail::iterable<file_lines_view> {
     template <class, class>
     friend struct detail::walker;
 
@@ -556,7 +556,7 @@ inline bool stream_line_from(stream_walk& w, std::size_t start) {
 /// The lines of a stream that can be read only once (a pipe, std::cin), read in blocks while the
 /// view is walked: `read_lines(std::cin)`. It is walked once; its copies share that walk, and a
 /// copy made during it holds the line it was made on.
-class stream_lines_view : public detail::iterable<stream_lines_view> {
+class [[nodiscard]] stream_lines_view : public detail::iterable<stream_lines_view> {
     std::shared_ptr<detail::stream_walk> walk_;
     std::string line_;
     bool line_ready_ = false; // line_ holds the line, of this copy's own

@@ -21,7 +21,7 @@ inline constexpr reverse_class reverse{};
 
 /// A view of V's elements from last to first.
 template <class V, std::enable_if_t<is_view_v<V>, bool> = true>
-class reverse_view : public detail::iterable<reverse_view<V, true>> {
+class [[nodiscard]] reverse_view : public detail::iterable<reverse_view<V, true>> {
     template <class, class>
     friend struct detail::walker;
 

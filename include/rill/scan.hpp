@@ -35,7 +35,7 @@ detail::unless_rill_object_t<F, scan_class<std::decay_t<T>, F>> scan(T&& init, F
 
 /// A view of the running fold of V's elements from init with func, its values of type U.
 template <class V, class T, class F, class U, std::enable_if_t<is_view_v<V>, bool> = true>
-class scan_view : public detail::iterable<scan_view<V, T, F, U, true>> {
+class [[nodiscard]] scan_view : public detail::iterable<scan_view<V, T, F, U, true>> {
     template <class, class>
     friend struct detail::walker;
 

@@ -20,7 +20,7 @@ struct skip : detail::holder {
 
 /// A view of V's elements after the first count ones, walked forwards only.
 template <class V, std::enable_if_t<is_view_v<V>, bool> = true>
-class skip_view : public detail::iterable<skip_view<V, true>> {
+class [[nodiscard]] skip_view : public detail::iterable<skip_view<V, true>> {
     template <class, class>
     friend struct detail::walker;
 

@@ -165,7 +165,7 @@ inline pairwise_class pairwise() {
 
 /// A view of the windows of n consecutive elements of V, each window a view of its own.
 template <class V, std::enable_if_t<is_view_v<V>, bool> = true>
-class slide_view : public detail::iterable<slide_view<V, true>> {
+class [[nodiscard]] slide_view : public detail::iterable<slide_view<V, true>> {
     template <class, class>
     friend struct detail::walker;
 
@@ -197,7 +197,7 @@ public:
 
 /// A view of each element of V beside the next one.
 template <class V, std::enable_if_t<is_view_v<V>, bool> = true>
-class pairwise_view : public detail::iterable<pairwise_view<V, true>> {
+class [[nodiscard]] pairwise_view : public detail::iterable<pairwise_view<V, true>> {
     template <class, class>
     friend struct detail::walker;
 

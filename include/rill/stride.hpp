@@ -33,6 +33,17 @@ inline std::uint64_t checked_step(std::uint64_t n, char const* message) {
     return n;
 }
 
+/// Whether V's walker hands on every n-th element itself (walk_on_by), as a contiguous
+/// container's does.
+template <class V, class Limit, class Sink, class = void>
+inline constexpr bool has_walk_on_by_v = false;
+template <class V, class Limit, class Sink>
+inline constexpr bool has_walk_on_by_v<
+    V, Limit, Sink,
+    std::void_t<decltype(walker<V>::walk_on_by(std::declval<V&>(), std::uint64_t(1),
+                                               std::declval<Limit>(), std::declval<Sink&>()))>> =
+    true;
+
 /// The position of a view that moves through V step elements at a time: stride's, and chunk's,
 /// whose groups start at those elements. It counts its steps, so it knows where it is.
 template <class V>
@@ -190,7 +201,7 @@ struct require_call<stride_class, D> {
 
 /// A view of V's elements 0, n, 2n, ...
 template <class V, std::enable_if_t<is_view_v<V>, bool> = true>
-class stride_view : public detail::iterable<stride_view<V, true>> {
+class [[nodiscard]] stride_view : public detail::iterable<stride_view<V, true>> {
     template <class, class>
     friend struct detail::walker;
 
@@ -226,6 +237,24 @@ inline constexpr bool borrowed_elements_v<stride_view<V, B>> = borrowed_elements
 template <class V, bool B>
 struct walker<stride_view<V, B>> : protocol_walker<stride_view<V, B>> {
     using view_type = stride_view<V, B>;
+    /// From the element the view is on: one loop over the inner view, which hands on every
+    /// step-th element itself where it can (a container walked by index), or jumps step
+    /// elements at a time.
+    template <class Limit, class Sink>
+    static void walk_on(view_type& v, Limit limit, Sink&& sink) {
+        stepping<V>& s = v.steps;
+        if constexpr (has_walk_on_by_v<V, Limit, Sink>) {
+            walker<V>::walk_on_by(s.view, s.step, limit, sink);
+        } else {
+            while (sink(s.view.current()) && limit.spend()) {
+                if (walker<V>::advance(s.view, s.step) != 0) {
+                    s.place_ = stepping<V>::place::past_end;
+                    return;
+                }
+                ++s.index;
+            }
+        }
+    }
     static std::uint64_t advance(view_type& v, std::uint64_t n) { return v.steps.advance(n); }
     static std::uint64_t retreat(view_type& v, std::uint64_t n) { return v.steps.retreat(n); }
     static bool same_position(view_type const& a, view_type const& b) {

@@ -30,7 +30,7 @@ struct last : detail::holder {
 
 /// A view of V's first count elements.
 template <class V, std::enable_if_t<is_view_v<V>, bool> = true>
-class take_view : public detail::iterable<take_view<V, true>> {
+class [[nodiscard]] take_view : public detail::iterable<take_view<V, true>> {
     template <class, class>
     friend struct detail::walker;
 

@@ -65,7 +65,7 @@ struct require_call<skip_while_class<F>, D> {
 
 /// A view of the elements of V before the first one predicate rejects; forwards only.
 template <class V, class F, std::enable_if_t<is_view_v<V>, bool> = true>
-class take_while_view : public detail::iterable<take_while_view<V, F, true>> {
+class [[nodiscard]] take_while_view : public detail::iterable<take_while_view<V, F, true>> {
     template <class, class>
     friend struct detail::walker;
 
@@ -91,7 +91,7 @@ private:
 
 /// A view of the elements of V from the first one predicate rejects on.
 template <class V, class F, std::enable_if_t<is_view_v<V>, bool> = true>
-class skip_while_view : public detail::iterable<skip_while_view<V, F, true>> {
+class [[nodiscard]] skip_while_view : public detail::iterable<skip_while_view<V, F, true>> {
     template <class, class>
     friend struct detail::walker;
 

@@ -45,7 +45,7 @@ struct require_call<transform_class<F>, D> {
 
 /// A view of func(element) for each element of V, where R is what func returns; forwards only.
 template <class V, class F, class R, std::enable_if_t<is_view_v<V>, bool> = true>
-class transform_view : public detail::iterable<transform_view<V, F, R, true>> {
+class [[nodiscard]] transform_view : public detail::iterable<transform_view<V, F, R, true>> {
     template <class, class>
     friend struct detail::walker;
 
@@ -95,6 +95,7 @@ struct walker<transform_view<V, F, R, B>> : protocol_walker<transform_view<V, F,
     RILL_ALWAYS_INLINE static std::uint64_t advance(view_type& v, std::uint64_t n) {
         return walker<V>::advance(v.view, n);
     }
+    RILL_ALWAYS_INLINE static exact_size tally(view_type& v) { return walker<V>::tally(v.view); }
     template <class W = V, std::enable_if_t<has_same_position_v<W>, bool> = true>
     static bool same_position(view_type const& a, view_type const& b) {
         return walker<W>::same_position(a.view, b.view);

@@ -80,7 +80,7 @@ struct require_call<zip_class<W>, D> {
 
 /// A view of the elements of views V and W... side by side, as long as the shortest of them.
 template <class V, class... W>
-class zip_view : public detail::iterable<zip_view<V, W...>> {
+class [[nodiscard]] zip_view : public detail::iterable<zip_view<V, W...>> {
     static_assert((is_view_v<V> && ... && is_view_v<W>),
                   "zip_view walks views side by side; build it with zip(a, b)");
     template <class, class>

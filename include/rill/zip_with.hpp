@@ -62,7 +62,7 @@ struct zip_with_class : detail::holder {
 
 /// A view of func applied to the parts of the elements of zip_view<V, W...>.
 template <class F, class V, class... W>
-class zip_with_view : public detail::iterable<zip_with_view<F, V, W...>> {
+class [[nodiscard]] zip_with_view : public detail::iterable<zip_with_view<F, V, W...>> {
     template <class, class>
     friend struct detail::walker;
 

@@ -3,6 +3,7 @@
 // compiled, never run: the tests check what the operations yield.
 #include <rill.hpp>
 
+#include <array>
 #include <cstddef>
 #include <filesystem>
 #include <forward_list>
@@ -131,10 +132,8 @@ void finish(V const& view, P const& p, F const& f, std::size_t& total) {
     sample(view | stages, total);
     total += view | (stages | count());
     sample(view | enumerate(), total);
-    sample(view | zip(view) | transform([](auto const& pair) { return pick(pair.first); }),
-           total);
-    sample(zip(view, view, view) |
-               transform([](auto const& t) { return pick(std::get<2>(t)); }),
+    sample(view | zip(view) | transform([](auto const& pair) { return pick(pair.first); }), total);
+    sample(zip(view, view, view) | transform([](auto const& t) { return pick(std::get<2>(t)); }),
            total);
     sample(view | chunk(2) | transform([](auto group) { return group | join("+"); }), total);
     sample(view | stride(2), total);
@@ -194,6 +193,30 @@ void finish(V const& view, P const& p, F const& f, std::size_t& total) {
         sample(view | concat(view) | reverse, total);
 }
 
+/// `v | h`, built in a function that is called through a pointer, so that g++ compiles the pipe
+/// out of line, as it does in a large translation unit; at -O1 and -Os its flow warnings then
+/// look into the view's construction alone.
+template <class V, class H>
+auto piped_out_of_line(V const& v, H const& h) {
+    using result = decltype(v | h);
+    result (*const volatile pipe)(V const&, H const&) = [](V const& a, H const& b) {
+        return a | b;
+    };
+    return pipe(v, h);
+}
+
+/// Filters of empty closures that take their elements by value, each built out of line: g++
+/// once warned about them at -O1.
+void filter_out_of_line(std::size_t& total) {
+    auto const odd = [](int n) { return n % 2 != 0; };
+    auto const short_word = [](char const* word) { return word[0] != 't'; };
+    std::vector<int> const ints{1, 2, 3};
+    std::array<char const*, 3> const words{"one", "two", "three"};
+    sample(piped_out_of_line(range(10, 15), filter(odd)), total);
+    sample(piped_out_of_line(ints, filter(odd)), total);
+    sample(piped_out_of_line(words, filter(short_word)), total);
+}
+
 /// Every source of T's elements, each with every adaptor.
 template <class T>
 void exercise(std::vector<T> const& values, T const (&raw)[3], std::size_t& total) {
@@ -222,6 +245,10 @@ void exercise(std::vector<T> const& values, T const (&raw)[3], std::size_t& tota
     consume(container_copy_view(values), total);
 
     finish(container_view(values), p, f, total);
+    sample(piped_out_of_line(values, filter(p)), total);
+    sample(piped_out_of_line(container_view(values), filter(p)), total);
+    sample(piped_out_of_line(values, match(p)), total);
+    sample(piped_out_of_line(values, transform(f)), total);
     std::forward_list<T> const singly(values.begin(), values.end());
     finish(container_view(singly), p, f, total);
     // The sources without an end, taken, and the counted repeat.
@@ -235,6 +262,7 @@ void exercise(std::vector<T> const& values, T const (&raw)[3], std::size_t& tota
         adapt(range(T(1), T(9)), p, f, total);
         finish(range(T(1), T(9), 2), p, f, total);
         finish(range(T(9), T(1), -3) | reverse, p, f, total);
+        sample(piped_out_of_line(range(T(1), T(9)), filter(p)), total);
     }
 }
 
@@ -281,6 +309,16 @@ int main() {
     sample(text | split(",;"), total);
     sample(text | split(",;") | flatten() | reverse, total);
     sample(text | split(",;") | concat(std::vector<std::string_view>{"x"}), total);
+    // A string view is one text too, on the left and as an element.
+    std::string_view const viewed = text;
+    viewed | print;
+    total += (viewed | join(",")).size();
+    sample(viewed | split(",;"), total);
+    std::vector<std::string_view> const views{"red", "green"};
+    views | print;
+    total += (views | join(",")).size();
+    sample(views | split(",;"), total);
+    filter_out_of_line(total);
     std::istringstream in("one\r\ntwo\n");
     consume(lines(in, line_end::trim_cr), total);
 
