@@ -96,6 +96,13 @@ inputs make_inputs(int workload, int n) {
         in.values = make_values(n);
     if (workload == 15)
         in.others = make_values(n, sequence(0x9E3779B97F4A7C15ULL));
+    // The windowing and repeating adaptors.
+    if (workload == 21 || workload == 22 || workload == 24)
+        in.values = make_values(n);
+    if (workload == 23)
+        in.values = make_values(n < cycle_length ? n : cycle_length);
+    if (workload == 24)
+        in.others = make_values(n, sequence(0x9E3779B97F4A7C15ULL));
     if (workload == 6)
         in.text = make_text(n);
     if (workload == 10 || workload == 11)
@@ -198,11 +205,23 @@ std::uint64_t text_size(inputs const& in) {
         {"w15_" #impl, 15, "15", label, &over_pairs<w15_##impl>, &over_pairs<w15_##impl>},         \
         {"w16_" #impl, 16, "16", label, &over_values<w16_##impl>, &over_values<w16_##impl>},
 
+// The kernels of the windowing and repeating adaptors.
+#define RILL_BENCH_ADAPTOR_ENTRIES(impl, label)                                                    \
+    {"w21_" #impl, 21, "21", label, &over_values<w21_##impl>, &over_values<w21_##impl>},           \
+        {"w22_" #impl, 22, "22", label, &over_values<w22_##impl>, &over_values<w22_##impl>},       \
+        {"w23_" #impl, 23, "23", label, &over_values<w23_##impl>, &over_values<w23_##impl>},       \
+        {"w24_" #impl, 24, "24", label, &over_pairs<w24_##impl>, &over_pairs<w24_##impl>},
+
 std::vector<kernel> make_table() {
     std::vector<kernel> table = {
         RILL_BENCH_ENTRIES(loop, "loop") RILL_BENCH_LITERAL_ENTRY(loop, "loop")
             RILL_BENCH_NEWER_ENTRIES(loop, "loop") RILL_BENCH_ENTRIES(rill, "rill")
                 RILL_BENCH_LITERAL_ENTRY(rill, "rill") RILL_BENCH_NEWER_ENTRIES(rill, "rill")};
+    table.insert(table.end(), {RILL_BENCH_ADAPTOR_ENTRIES(loop, "loop")
+                                   RILL_BENCH_ADAPTOR_ENTRIES(rill, "rill")});
+#ifdef RILL_BENCH_HAVE_RANGE_V3
+    table.insert(table.end(), {RILL_BENCH_ADAPTOR_ENTRIES(rv3, "range-v3")});
+#endif
 #ifdef RILL_BENCH_HAVE_STD_VIEWS
     table.insert(table.end(), {RILL_BENCH_ENTRIES(std, "std::views")});
 #endif

@@ -42,14 +42,26 @@ inline constexpr char alternation[] = "[0-9]{2}-[0-9]{2}|colou?r";
 /// The size of workload 16's groups.
 inline constexpr int group_size = 8;
 
-/// The number of workloads, numbered from 1 (13 and 14 are each written two ways, a and b).
-inline constexpr int workload_count = 16;
+/// The window of workload 21's moving sum.
+inline constexpr int window_size = 24;
+
+/// How many values workload 23 cycles through (all of them when n is smaller).
+inline constexpr int cycle_length = 1000;
+
+/// What workload 22 keeps of x: 3x for an even x, nothing for an odd one.
+inline constexpr auto tripled_if_even = [](int x) { return 3 * x; };
+
+/// The number of workloads, numbered from 1 (13 and 14 are each written two ways, a and b);
+/// 21 to 24 are those of the windowing and repeating adaptors, and numbers without a workload
+/// have no kernel.
+inline constexpr int workload_count = 24;
 
 /// The inputs of one workload at size n; only the members that workload reads are filled.
 struct inputs {
     int n = 0;
-    std::vector<int> values;        // workloads 3, 7, 8, 12, 14, 15, 16: n values in [0, 1000)
-    std::vector<int> others;        // workload 15: n more values in [0, 1000), not the same ones
+    std::vector<int> values;        // workloads 3, 7, 8, 12, 14, 15, 16, 21, 22, 24: n values in
+                                    // [0, 1000); workload 23: min(n, cycle_length) of them
+    std::vector<int> others;        // workloads 15, 24: n more values in [0, 1000), not the same
     std::string text;               // workload 6: decimal numbers and commas, about n bytes
     std::vector<std::string> lines; // workloads 10 and 11: n / 40 lines of 32 to 48 bytes
 };
@@ -111,5 +123,19 @@ RILL_BENCH_DECLARE_KERNELS(loop)
 RILL_BENCH_DECLARE_KERNELS(rill)
 RILL_BENCH_DECLARE_KERNELS(std)
 RILL_BENCH_DECLARE_KERNELS(rv3)
+
+// The workloads of the windowing and repeating adaptors, in translation units of their own
+// (bench/kernels_adaptors_<implementation>.cpp): 21 a moving sum over windows of window_size,
+// 22 filter_map, 23 the first n elements of a cycle, 24 zip_with. Neither C++20 nor GCC 12's
+// std::views has slide, cycle or zip_transform, so these have no std::views column.
+#define RILL_BENCH_DECLARE_ADAPTOR_KERNELS(impl)                                                   \
+    RILL_BENCH_KERNEL long long w21_##impl(std::vector<int> const& values, int n);                 \
+    RILL_BENCH_KERNEL long long w22_##impl(std::vector<int> const& values, int n);                 \
+    RILL_BENCH_KERNEL long long w23_##impl(std::vector<int> const& values, int n);                 \
+    RILL_BENCH_KERNEL long long w24_##impl(std::vector<int> const& a, std::vector<int> const& b);
+
+RILL_BENCH_DECLARE_ADAPTOR_KERNELS(loop)
+RILL_BENCH_DECLARE_ADAPTOR_KERNELS(rill)
+RILL_BENCH_DECLARE_ADAPTOR_KERNELS(rv3)
 
 #endif // RILL_BENCH_WORKLOADS_HPP

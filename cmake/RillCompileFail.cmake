@@ -1,8 +1,9 @@
 # Runs at test time: cmake -DRILL_CF_SETTINGS=<file> -DRILL_CF_SOURCE=<snippet.cpp>
 #                          -DRILL_CF_OBJECT=<output.o> -P RillCompileFail.cmake
 #
-# Passes only if compiling the snippet fails and the compiler's output contains the text given on
-# the snippet's first line, `// expect: <text>`. RILL_CF_SETTINGS (written by tests/CMakeLists.txt)
+# Passes only if compiling the snippet fails and the first error the compiler reports contains the
+# text given on the snippet's first line, `// expect: <text>`: rill's sentence must be what a user
+# reads first, not something further down the output. RILL_CF_SETTINGS (written by tests/CMakeLists.txt)
 # sets RILL_CF_COMPILER and RILL_CF_FLAGS, the compiler and flags the tests are built with.
 
 cmake_minimum_required(VERSION 3.16)
@@ -38,12 +39,23 @@ string(ASCII 27 escape)
 string(REGEX REPLACE "${escape}\\[[0-9;]*[mK]" "" output "${output}")
 string(REPLACE ";" " " shown_command "${command}")
 
+# The first error is the first line that the compiler marks "error:" ("fatal error:" included, and
+# MSVC's "error C2338:"); the lines before it only say where the error was instantiated from.
+string(REGEX MATCH "[^\n]*error( C[0-9]+)?: [^\n]*" first_error "${output}")
+
 if(result EQUAL 0)
     set(problem "compiled, but must fail with \"${expected}\"")
+elseif(first_error STREQUAL "")
+    set(problem "failed to compile without an error line, so not with \"${expected}\"")
 else()
-    string(FIND "${output}" "${expected}" found)
+    string(FIND "${first_error}" "${expected}" found)
     if(found EQUAL -1)
-        set(problem "failed to compile, but without \"${expected}\"")
+        string(FIND "${output}" "${expected}" found_later)
+        if(found_later EQUAL -1)
+            set(problem "failed to compile, but without \"${expected}\"")
+        else()
+            set(problem "failed to compile with \"${expected}\", but not as its first error")
+        endif()
     endif()
 endif()
 if(DEFINED problem)

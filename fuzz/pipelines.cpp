@@ -309,6 +309,110 @@ std::vector<char> letters(std::vector<E> const& texts) {
     return out;
 }
 
+// The models of filter_map, slide, pairwise, chunk_by, dedup, scan, cycle, zip_with and
+// flatten with a separator.
+
+/// What the filter_map shapes answer for x: 3x - 1 where the predicate keeps x, nothing else.
+std::optional<int> tripled_if_kept(int x, params const& p) {
+    return keep(x, p) ? std::optional<int>(tripled(x)) : std::nullopt;
+}
+ints filter_mapped(ints const& v, params const& p) {
+    ints out;
+    for (int x : v)
+        if (keep(x, p))
+            out.push_back(tripled(x));
+    return out;
+}
+/// The windows of n elements, one after another.
+ints windows_flattened(ints const& v, count_type n) {
+    ints out;
+    for (std::size_t i = 0; n <= v.size() && i + n <= v.size(); ++i)
+        out.insert(out.end(), v.begin() + static_cast<std::ptrdiff_t>(i),
+                   v.begin() + static_cast<std::ptrdiff_t>(i + n));
+    return out;
+}
+ints window_sums(ints const& v, count_type n) {
+    ints out;
+    for (std::size_t i = 0; n <= v.size() && i + n <= v.size(); ++i)
+        out.push_back(std::accumulate(v.begin() + static_cast<std::ptrdiff_t>(i),
+                                      v.begin() + static_cast<std::ptrdiff_t>(i + n), 0));
+    return out;
+}
+ints pairs_combined(ints const& v) {
+    ints out;
+    for (std::size_t i = 0; i + 1 < v.size(); ++i)
+        out.push_back(combined(v[i], v[i + 1]));
+    return out;
+}
+/// The relation of the chunk_by and dedup shapes: the same remainder modulo m.
+bool alike(int a, int b, params const& p) {
+    return a % p.m == b % p.m;
+}
+/// The runs of alike elements.
+std::vector<ints> runs(ints const& v, params const& p) {
+    std::vector<ints> out;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        if (i == 0 || !alike(v[i - 1], v[i], p))
+            out.emplace_back();
+        out.back().push_back(v[i]);
+    }
+    return out;
+}
+std::vector<std::string> run_texts(ints const& v, params const& p) {
+    std::vector<std::string> out;
+    for (auto const& run : runs(v, p)) {
+        std::string text;
+        for (std::size_t i = 0; i < run.size(); ++i)
+            text += (i == 0 ? "" : " ") + std::to_string(run[i]);
+        out.push_back(text);
+    }
+    return out;
+}
+/// The groups of v, with the separator between every two of them.
+ints joined_with(std::vector<ints> const& groups, ints const& separator) {
+    ints out;
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        if (i != 0)
+            out.insert(out.end(), separator.begin(), separator.end());
+        out.insert(out.end(), groups[i].begin(), groups[i].end());
+    }
+    return out;
+}
+std::vector<ints> groups_of(ints const& v, count_type n) {
+    std::vector<ints> out;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        if (i % n == 0)
+            out.emplace_back();
+        out.back().push_back(v[i]);
+    }
+    return out;
+}
+ints deduped(ints v, params const& p) {
+    v.erase(std::unique(v.begin(), v.end(), [&](int a, int b) { return alike(a, b, p); }), v.end());
+    return v;
+}
+ints deduped(ints v) {
+    v.erase(std::unique(v.begin(), v.end()), v.end());
+    return v;
+}
+ints scanned(ints const& v, int init) {
+    ints out;
+    for (int x : v)
+        out.push_back(init = init - 2 * x);
+    return out;
+}
+/// How many elements of a cycle the cycle shapes take or skip: never without end, and never so
+/// many that stepping through a view of unknown length takes long.
+count_type cycle_count(count_type n) {
+    return n % 200;
+}
+ints cycled(ints const& v, count_type n) {
+    ints out;
+    for (std::size_t i = 0; !v.empty() && i < n; ++i)
+        out.push_back(v[i % v.size()]);
+    return out;
+}
+
 /// The separators of the split shape: the digit m and the minus sign.
 std::string separators(params const& p) {
     return {static_cast<char>('0' + p.m), '-'};
@@ -712,6 +816,190 @@ auto const& shapes() {
                     return s | transform([](int x) { return counted(x); }) | flatten() | skip(p.n);
                 },
                 [](ints v, P p) { return dropped(flattened_counts(v), p.n); })),
+        // filter_map, slide, pairwise, chunk_by, dedup, scan, cycle, zip_with, flatten(separator)
+        std::make_tuple(
+            both_ways(
+                "filter_map",
+                [](auto const& s, P p) {
+                    return s | filter_map([p](int x) { return tripled_if_kept(x, p); });
+                },
+                [](ints v, P p) { return filter_mapped(v, p); }),
+            both_ways(
+                "reverse | filter_map | take",
+                [](auto const& s, P p) {
+                    return s | reverse | filter_map([p](int x) { return tripled_if_kept(x, p); }) |
+                           take(p.n);
+                },
+                [](ints v, P p) { return front(filter_mapped(reversed(v), p), p.n); }),
+            both_ways(
+                "slide | flatten",
+                [](auto const& s, P p) { return s | slide(at_least_one(p.n)) | flatten(); },
+                [](ints v, P p) { return windows_flattened(v, at_least_one(p.n)); }),
+            both_ways(
+                "slide | reverse | take | flatten",
+                [](auto const& s, P p) {
+                    return s | slide(at_least_one(p.n)) | reverse | take(p.k) | flatten();
+                },
+                [](ints v, P p) {
+                    auto const n = at_least_one(p.n);
+                    ints out;
+                    auto const all = windows_flattened(v, n);
+                    std::size_t const count = all.size() / static_cast<std::size_t>(n);
+                    for (std::size_t w = count; w-- > 0 && count - w <= p.k;)
+                        out.insert(out.end(), all.begin() + static_cast<std::ptrdiff_t>(w * n),
+                                   all.begin() + static_cast<std::ptrdiff_t>((w + 1) * n));
+                    return out;
+                }),
+            forwards(
+                "match | slide | transform(sum)",
+                [](auto const& s, P p) {
+                    return s | match(predicate(p)) | slide(at_least_one(p.n)) |
+                           transform([](auto w) { return w | sum(); });
+                },
+                [](ints v, P p) { return window_sums(kept(v, p), at_least_one(p.n)); }),
+            both_ways(
+                "pairwise | filter_map",
+                [](auto const& s, P) {
+                    return s | pairwise() | filter_map([](auto const& e) {
+                               return std::optional<int>(combined(e.first, e.second));
+                           });
+                },
+                [](ints v, P) { return pairs_combined(v); }),
+            forwards(
+                "filter | pairwise | transform",
+                [](auto const& s, P p) {
+                    return s | filter(predicate(p)) | pairwise() |
+                           transform([](auto const& e) { return combined(e.first, e.second); });
+                },
+                [](ints v, P p) { return pairs_combined(removed(v, p)); }),
+            both_ways(
+                "chunk_by | flatten(m)",
+                [](auto const& s, P p) {
+                    return s | chunk_by([p](int a, int b) { return alike(a, b, p); }) |
+                           flatten(p.m);
+                },
+                [](ints v, P p) { return joined_with(runs(v, p), ints{p.m}); }),
+            both_ways(
+                "match | chunk_by | reverse | flatten",
+                [](auto const& s, P p) {
+                    return s | match([](int x) { return x % 3 != 0; }) |
+                           chunk_by([p](int a, int b) { return alike(a, b, p); }) | reverse |
+                           flatten();
+                },
+                [](ints v, P p) {
+                    v.erase(std::remove_if(v.begin(), v.end(), [](int x) { return x % 3 == 0; }),
+                            v.end());
+                    ints out;
+                    auto const r = runs(v, p);
+                    for (auto it = r.rbegin(); it != r.rend(); ++it)
+                        out.insert(out.end(), it->begin(), it->end());
+                    return out;
+                }),
+            forwards(
+                "chunk_by | transform(join)",
+                [](auto const& s, P p) {
+                    return s | chunk_by([p](int a, int b) { return alike(a, b, p); }) |
+                           transform([](auto run) { return run | join(" "); });
+                },
+                [](ints v, P p) { return run_texts(v, p); }),
+            both_ways(
+                "dedup", [](auto const& s, P) { return s | dedup(); },
+                [](ints v, P) { return deduped(v); }),
+            both_ways(
+                "dedup(eq) | take",
+                [](auto const& s, P p) {
+                    return s | dedup([p](int a, int b) { return alike(a, b, p); }) | take(p.n);
+                },
+                [](ints v, P p) { return front(deduped(v, p), p.n); }),
+            both_ways(
+                "reverse | dedup(eq) | last",
+                [](auto const& s, P p) {
+                    return s | reverse | dedup([p](int a, int b) { return alike(a, b, p); }) |
+                           last(p.n);
+                },
+                [](ints v, P p) { return back(deduped(reversed(v), p), p.n); }),
+            forwards(
+                "scan",
+                [](auto const& s, P p) {
+                    return s | scan(p.r, [](int acc, int x) { return acc - 2 * x; });
+                },
+                [](ints v, P p) { return scanned(v, p.r); }),
+            forwards(
+                "filter | scan | take",
+                [](auto const& s, P p) {
+                    return s | filter(predicate(p)) |
+                           scan(p.r, [](int acc, int x) { return acc - 2 * x; }) | take(p.n);
+                },
+                [](ints v, P p) { return front(scanned(removed(v, p), p.r), p.n); }),
+            forwards(
+                "cycle | take",
+                [](auto const& s, P p) { return s | cycle() | take(cycle_count(p.n)); },
+                [](ints v, P p) { return cycled(v, cycle_count(p.n)); }),
+            forwards(
+                "match | cycle | skip | take",
+                [](auto const& s, P p) {
+                    return s | match(predicate(p)) | cycle() | skip(cycle_count(p.k)) |
+                           take(cycle_count(p.n));
+                },
+                [](ints v, P p) {
+                    return dropped(cycled(kept(v, p), cycle_count(p.n) + cycle_count(p.k)),
+                                   cycle_count(p.k));
+                }),
+            both_ways(
+                "zip_with(reverse, take)",
+                [](auto const& s, P p) {
+                    return zip_with([](int a, int b, int c) { return combined(a, b, c); }, s,
+                                    s | reverse, s | take(p.n));
+                },
+                [](ints v, P p) { return zipped(v, reversed(v), front(v, p.n)); }),
+            both_ways(
+                "zip_with(last) | reverse",
+                [](auto const& s, P p) {
+                    return s |
+                           zip_with([](int a, int b) { return combined(a, b); }, s | last(p.n)) |
+                           reverse;
+                },
+                [](ints v, P p) { return reversed(zipped(v, back(v, p.n))); }),
+            forwards(
+                "zip_with(match)",
+                [](auto const& s, P p) {
+                    return s | zip_with([](int a, int b) { return combined(a, b); },
+                                        s | match(predicate(p)));
+                },
+                [](ints v, P p) { return zipped(v, kept(v, p)); }),
+            both_ways(
+                "chunk | flatten(m, r)",
+                [](auto const& s, P p) {
+                    return s | chunk(at_least_one(p.n)) | flatten(ints{p.m, p.r});
+                },
+                [](ints v, P p) {
+                    return joined_with(groups_of(v, at_least_one(p.n)), ints{p.m, p.r});
+                }),
+            both_ways(
+                "chunk | flatten(range) | reverse | take",
+                [](auto const& s, P p) {
+                    return s | chunk(at_least_one(p.n)) | flatten(range(1, p.m - 1)) | reverse |
+                           take(p.k);
+                },
+                [](ints v, P p) {
+                    ints separator;
+                    for (int x = 1; x <= p.m - 1; ++x)
+                        separator.push_back(x);
+                    return front(reversed(joined_with(groups_of(v, at_least_one(p.n)), separator)),
+                                 p.k);
+                }),
+            forwards(
+                "transform to vector | flatten(m) | skip",
+                [](auto const& s, P p) {
+                    return s | transform([](int x) { return repeated(x); }) | flatten(p.m) |
+                           skip(p.k);
+                },
+                [](ints v, P p) {
+                    std::vector<ints> groups;
+                    for (int x : v)
+                        groups.push_back(repeated(x));
+                    return dropped(joined_with(groups, ints{p.m}), p.k);
+                })),
 #endif
         std::tuple<>());
 

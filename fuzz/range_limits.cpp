@@ -1,5 +1,6 @@
 // Fuzz target: range(a, b) and range(a, b, step) with bounds near the limits of each integer type
-// and steps of every size, compared with a model computed in a 128-bit type.
+// and steps of every size, compared with a model computed in a 128-bit type; and the adaptors
+// whose positions come from sizes over them, which must be exact at 2^64 elements and beyond.
 // UndefinedBehaviorSanitizer reports any signed overflow in the view itself; the model catches
 // unsigned wrap-around, which is not undefined but just as wrong.
 //
@@ -11,7 +12,9 @@
 //   byte 3, 4     bound b, the same way
 //   byte 5        the counts of the take and last checks, byte % 24 and byte / 24 % 24
 //   byte 6        the count of the skip checks (see skip_count); bytes 5 and 6 together also pick
-//                 the take and last count, up to 2^64 - 1, that the skips jump through
+//                 the take and last count, up to 2^64 - 1, that the skips jump through, the
+//                 stride and chunk length (byte 5 ^ byte 6, see step_magnitude) and the skip
+//                 through them (byte 5 + byte 6, see skip_count)
 //   the rest      a walk: one protocol step per byte, checked against the model position
 // Every check runs on range(a, b) and again on range(a, b, step).
 #include <rill.hpp>
@@ -24,6 +27,8 @@
 #include <cstdio>  // the failure report
 #include <cstdlib> // std::abort
 #include <limits>
+#include <optional>
+#include <stdexcept> // std::overflow_error of a count beyond std::uint64_t
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -45,6 +50,20 @@ std::string text_of(wide x) {
         x /= 10;
     }
     return negative ? "-" + digits : digits;
+}
+
+/// The model's size as the library's.
+detail::exact_size exact_of(wide n) {
+    return {static_cast<std::uint64_t>(n >> 64), static_cast<std::uint64_t>(n)};
+}
+
+/// The library's size as the model's, from its two halves.
+wide wide_of(detail::exact_size size) {
+    std::uint64_t remainder = 0;
+    std::uint64_t const high = size.divided(std::uint64_t(1) << 32, remainder)
+                                   .divided(std::uint64_t(1) << 32, remainder)
+                                   .count("wide_of: at most 2^128 - 1");
+    return (wide(high) << 64) + wide((size - detail::exact_size(high, 0)).count("wide_of"));
 }
 
 template <class T>
@@ -204,10 +223,9 @@ void check_walks(subject<T, Stepped> const& s) {
     wide const n = s.length();
     auto view = s.view();
     if constexpr (Stepped) {
-        wide const size = detail::walker<decltype(view)>::size(view);
-        wide const saturated = n > wide(~std::uint64_t(0)) ? wide(~std::uint64_t(0)) : n;
-        if (size != saturated)
-            fail(s, "size()", text_of(saturated), text_of(size));
+        detail::exact_size const size = detail::walker<decltype(view)>::size(view);
+        if (size != exact_of(n))
+            fail(s, "size()", text_of(n), text_of(wide_of(size)));
     }
 
     // Forwards from first(): a, a + 1, ..., ending right after b.
@@ -434,12 +452,146 @@ void check_adaptors(subject<T, Stepped> const& s, std::uint8_t counts, std::uint
                    r | take(big) | reverse | skip(k) | take(j), taken_back);
 }
 
+constexpr wide uint64_end = wide(1) << 64; // the first count a std::uint64_t cannot hold
+
+/// What a sink answers where the model has an element at index, or has none.
+template <class T, bool Stepped>
+std::optional<wide> model_at(subject<T, Stepped> const& s, wide index) {
+    if (index < 0 || index >= s.length())
+        return std::nullopt;
+    return s.at(index);
+}
+
+template <class T>
+std::string text_of(std::optional<T> const& x) {
+    return x ? text_of(wide(*x)) : "nothing";
+}
+
+template <class T, bool Stepped, class E>
+void expect_element(subject<T, Stepped> const& s, char const* what,
+                    std::optional<wide> const& expected, std::optional<E> const& actual) {
+    if (expected.has_value() != actual.has_value() || (expected && *expected != wide(*actual)))
+        fail(s, what, text_of(expected), text_of(actual));
+}
+
+/// count() of a pipeline: the model's count, or std::overflow_error where that does not fit.
+template <class T, bool Stepped, class V>
+void expect_count(subject<T, Stepped> const& s, char const* what, wide expected, V const& view) {
+    try {
+        std::uint64_t const counted = view | count();
+        if (expected >= uint64_end || wide(counted) != expected)
+            fail(s, what, text_of(expected), text_of(wide(counted)));
+    } catch (std::overflow_error const&) {
+        if (expected < uint64_end)
+            fail(s, what, text_of(expected), "std::overflow_error");
+    }
+}
+
+/// The views whose positions come from sizes, where 2^64 elements and more must land exactly:
+/// count, skip, stride, chunk, enumerate, zip, skip_while under reverse, and concat. Every jump
+/// must be one step or a few, whatever its length: a layer that steps one element at a time
+/// shows as a time-out.
+template <class T, bool Stepped>
+void check_sizes(subject<T, Stepped> const& s, std::uint8_t counts, std::uint8_t skip_byte) {
+    wide const n = s.length();
+    auto const r = s.view();
+    std::uint64_t const k = skip_count(skip_byte, n);
+    wide const skipped = wide(k);
+    // The stride and chunk length: the step's magnitude, of any size from 1 to 2^64 - 1.
+    std::uint64_t const by = static_cast<std::uint64_t>(
+        std::min(wide(~std::uint64_t(0)), step_magnitude<T>(std::uint8_t(counts ^ skip_byte))));
+    wide const strides = n == 0 ? 0 : (n - 1) / by + 1;
+    std::uint64_t const m = skip_count(static_cast<std::uint8_t>(skip_byte + counts), strides);
+
+    expect_count(s, "range | count()", n, r);
+    expect_count(s, "range | skip | count()", std::max(wide(0), n - skipped), r | skip(k));
+    expect_count(s, "range | reverse | take | count()", std::min(n, wide(k)),
+                 r | reverse | take(k));
+
+    expect_count(s, "range | stride | count()", strides, r | stride(by));
+    expect_element(s, "range | stride | back()", model_at(s, (strides - 1) * by),
+                   r | stride(by) | back());
+    expect_element(s, "range | stride | skip | front()",
+                   m < strides ? model_at(s, wide(m) * by) : std::nullopt,
+                   r | stride(by) | skip(m) | front());
+    expect_element(s, "range | stride | reverse | skip | front()",
+                   m < strides ? model_at(s, (strides - 1 - m) * by) : std::nullopt,
+                   r | stride(by) | reverse | skip(m) | front());
+
+    expect_count(s, "range | chunk | count()", strides, r | chunk(by));
+    if (n > 0) {
+        auto const last_group = *(r | chunk(by) | back());
+        wide const start = (strides - 1) * by;
+        expect_element(s, "range | chunk | back() | front()", model_at(s, start),
+                       last_group | front());
+        expect_count(s, "range | chunk | back() | count()", n - start, last_group);
+    }
+    if (auto const group = r | chunk(by) | skip(m) | front()) {
+        wide const start = wide(m) * by;
+        expect_element(s, "range | chunk | skip | front() | front()", model_at(s, start),
+                       *group | front());
+        expect_count(s, "range | chunk | skip | front() | count()", std::min(wide(by), n - start),
+                     *group);
+    } else if (m < strides) {
+        fail(s, "range | chunk | skip | front()", "a group", "nothing");
+    }
+
+    if (n > 0 && n <= uint64_end) {
+        auto const e = *(r | enumerate() | back());
+        if (wide(e.index) != n - 1 || wide(e.value) != s.at(n - 1))
+            fail(s, "range | enumerate() | back()", text_of(n - 1) + ":" + text_of(s.at(n - 1)),
+                 text_of(wide(e.index)) + ":" + text_of(wide(e.value)));
+        auto const z = *(zip(r, r | reverse) | back());
+        if (wide(z.first) != s.at(n - 1) || wide(z.second) != s.at(0))
+            fail(s, "zip(range, range | reverse) | back()",
+                 text_of(s.at(n - 1)) + "/" + text_of(s.at(0)),
+                 text_of(wide(z.first)) + "/" + text_of(wide(z.second)));
+    }
+    auto const first_of = [](auto const& pair) {
+        return pair ? std::optional<T>(pair->first) : std::nullopt;
+    };
+    expect_element(s, "zip(range, range | reverse) | skip | front()", model_at(s, skipped),
+                   first_of(zip(r, r | reverse) | skip(k) | front()));
+    expect_element(s, "zip(range, range | reverse) | reverse | skip | front()",
+                   model_at(s, n - 1 - skipped),
+                   first_of(zip(r, r | reverse) | reverse | skip(k) | front()));
+
+    // skip_while drops its front one element at a time: a few of them.
+    wide const dropped = std::min(n, wide(counts % 24));
+    auto const kept = r | skip_while([&s, dropped](T x) { return wide(x) != s.at(dropped); });
+    expect_element(s, "range | skip_while | reverse | skip | front()",
+                   skipped < n - dropped ? model_at(s, n - 1 - skipped) : std::nullopt,
+                   kept | reverse | skip(k) | front());
+
+    auto const twice = r | concat(r);
+    expect_count(s, "range | concat(range) | count()", 2 * n, twice);
+    expect_count(s, "range | concat(range) | stride | count()", n == 0 ? 0 : (2 * n - 1) / by + 1,
+                 twice | stride(by));
+    if (n > 0) {
+        // The last position of the concatenation, which a std::uint64_t must hold.
+        wide const last = (2 * n - 1) / by;
+        try {
+            auto const back_element = twice | stride(by) | back();
+            if (last >= uint64_end)
+                fail(s, "range | concat(range) | stride | back()", "std::overflow_error",
+                     text_of(back_element));
+            expect_element(s, "range | concat(range) | stride | back()", model_at(s, last * by % n),
+                           back_element);
+        } catch (std::overflow_error const&) {
+            if (last < uint64_end)
+                fail(s, "range | concat(range) | stride | back()",
+                     text_of(model_at(s, last * by % n)), "std::overflow_error");
+        }
+    }
+}
+
 template <class T, bool Stepped>
 void check_subject(subject<T, Stepped> const& s, std::uint8_t counts, std::uint8_t skip_byte,
                    std::vector<std::uint8_t> const& steps) {
     check_walks(s);
     check_steps(s, steps);
     check_adaptors(s, counts, skip_byte);
+    check_sizes(s, counts, skip_byte);
 }
 
 template <class T>

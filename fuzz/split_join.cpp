@@ -1,9 +1,11 @@
 // Fuzz target: split and join over arbitrary bytes, zero bytes included, compared with a plain
-// loop, through a std::string, views of characters and built-in character arrays; and grep with
-// a pattern from the input, compared with std::regex_search.
+// loop, through a std::string, views of characters and built-in character arrays; grep with
+// a pattern from the input, compared with std::regex_search; contains with the same bytes as a
+// plain needle, compared with std::string::find; and cut, compared with split's pieces.
 //
-// Every input checks std::string and C string text through join, grep over the pieces of the
-// text, and one source through split and join, chosen by its first byte.
+// Every input checks std::string and C string text through join, grep and contains over the
+// pieces of the text, cut over the text, and one source through split and join, chosen by its
+// first byte.
 //
 // Input layout (missing bytes read as zero):
 //   byte 0        the source, byte % 10: a std::string, a view of a std::vector<char>, a view
@@ -271,6 +273,54 @@ void check_grep_pattern(std::string const& text, std::string const& separators,
              forwards(pointers | *holder));
 }
 
+/// contains(needle) over the pieces of the text, as std::string elements and as C strings,
+/// against std::string::find, and each of its searchers on the whole text; cut against split.
+void check_contains_and_cut(std::string const& text, std::string const& separators,
+                            std::string const& needle) {
+    context const c{"std::string and C string pieces", text, separators};
+    std::string const what = "contains(\"" + shown(needle) + "\")";
+    pieces const elements = model_split(text, separators);
+    std::vector<char const*> pointers;
+    pieces expected, expected_up_to_zero;
+    for (auto const& piece : elements) {
+        pointers.push_back(piece.c_str());
+        if (piece.find(needle) != std::string::npos)
+            expected.push_back(piece);
+        if (std::string(piece.c_str()).find(needle) != std::string::npos)
+            expected_up_to_zero.push_back(piece.c_str());
+    }
+    if (forwards(elements | contains(needle)) != expected)
+        fail(c, (what + " over std::string pieces").c_str(), expected,
+             forwards(elements | contains(needle)));
+    if (forwards(pointers | contains(needle)) != expected_up_to_zero)
+        fail(c, (what + " over C string pieces").c_str(), expected_up_to_zero,
+             forwards(pointers | contains(needle)));
+
+    // The searcher on the text itself, with the needle and with a long one out of the text.
+    std::string const long_needle = text.substr(text.size() / 3, 40);
+    for (std::string const* n : {&needle, &long_needle}) {
+        detail::substring_searcher const searcher(*n);
+        std::string const found = text.find(*n) != std::string::npos ? "found" : "not found";
+        std::string const result = searcher.in(text) ? "found" : "not found";
+        if (result != found)
+            fail(c, ("searching for \"" + shown(*n) + "\" in the text").c_str(), found, result);
+    }
+
+    // cut makes split's pieces, in place, walked either way.
+    auto const cut_view = text | cut(separators);
+    pieces forward, backward;
+    for (std::string_view piece : cut_view)
+        forward.emplace_back(piece);
+    auto walk = cut_view;
+    for (bool on = walk.last(); on; on = walk.previous())
+        backward.emplace_back(walk.current());
+    std::reverse(backward.begin(), backward.end());
+    if (forward != elements)
+        fail(c, "cut, walked forwards", elements, forward);
+    if (backward != elements)
+        fail(c, "cut, walked backwards", elements, backward);
+}
+
 /// A built-in array of N characters: up to N - 1 bytes of text, then zeros, all of it text.
 /// The array is const when Const is true: both kinds must be taken whole, never as a C string.
 template <std::size_t N, bool Const>
@@ -327,6 +377,7 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
     if (pattern_kind == 7)
         pattern = text.substr(offset % (text.size() + 1), pattern_length);
     check_grep_pattern(text, separators, pattern);
+    check_contains_and_cut(text, separators, pattern);
 
     // A std::string or a C string on the left of join is one item, whatever the separator.
     context const as_string{"a std::string", text, separators};

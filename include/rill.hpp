@@ -5,25 +5,35 @@
 
 #include <rill/any_of.hpp>
 #include <rill/chunk.hpp>
+#include <rill/chunk_by.hpp>
 #include <rill/concat.hpp>
 #include <rill/container.hpp>
+#include <rill/contains.hpp>
 #include <rill/core.hpp>
 #include <rill/count.hpp>
+#include <rill/cut.hpp>
+#include <rill/cycle.hpp>
+#include <rill/dedup.hpp>
 #include <rill/enumerate.hpp>
 #include <rill/filter.hpp>
+#include <rill/filter_map.hpp>
 #include <rill/find.hpp>
 #include <rill/flatten.hpp>
 #include <rill/fold.hpp>
 #include <rill/front.hpp>
 #include <rill/grep.hpp>
 #include <rill/join.hpp>
+#include <rill/line_end.hpp>
 #include <rill/lines.hpp>
 #include <rill/match.hpp>
 #include <rill/minimum.hpp>
 #include <rill/print.hpp>
 #include <rill/range.hpp>
+#include <rill/read_lines.hpp>
 #include <rill/reverse.hpp>
+#include <rill/scan.hpp>
 #include <rill/skip.hpp>
+#include <rill/slide.hpp>
 #include <rill/split.hpp>
 #include <rill/stride.hpp>
 #include <rill/sum.hpp>
@@ -33,5 +43,6 @@
 #include <rill/transform.hpp>
 #include <rill/version.hpp>
 #include <rill/zip.hpp>
+#include <rill/zip_with.hpp>
 
 #endif // RILL_HPP

@@ -1,6 +1,8 @@
 #include <rill/chunk.hpp>
 #include <rill/container.hpp>
+#include <rill/count.hpp>
 #include <rill/filter.hpp>
+#include <rill/front.hpp>
 #include <rill/join.hpp>
 #include <rill/match.hpp>
 #include <rill/print.hpp>
@@ -8,6 +10,7 @@
 #include <rill/reverse.hpp>
 #include <rill/skip.hpp>
 #include <rill/take.hpp>
+#include <rill/to.hpp>
 #include <rill/transform.hpp>
 
 #include "test_support.hpp"
@@ -17,6 +20,7 @@
 #include <cstdint>
 #include <limits>
 #include <list>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -213,4 +217,51 @@ TEST(Chunk, RejectsGroupsOfZero) {
     EXPECT_THROW((chunk_view<range_view<int>, true>(range(1, 3), 0)), std::invalid_argument);
 #endif
     EXPECT_EQ(forward_groups(range(1, 2) | chunk(1)), (groups{{1}, {2}}));
+}
+
+TEST(Chunk, ExactAtTheLimitsOfUint64) {
+    // 2^64 elements, one more than a std::uint64_t counts.
+    auto const all = range(0ull, ~0ull);
+    constexpr unsigned long long top = ~0ull;
+    using values = std::vector<unsigned long long>;
+    auto const collected = [](auto const& group) -> std::optional<values> {
+        if (!group)
+            return std::nullopt;
+        return *group | to<std::vector>();
+    };
+    struct {
+        char const* what;
+        std::optional<values> actual;
+        std::optional<values> expected;
+    } const cases[] = {
+        {"chunk(2) | back()", collected(all | chunk(2) | back()), values{top - 1, top}},
+        {"chunk(3) | back(): 2^64 = 3 q + 1", collected(all | chunk(3) | back()), values{top}},
+        {"chunk(2) | reverse | skip(1) | front()",
+         collected(all | chunk(2) | reverse | skip(1) | front()), values{top - 3, top - 2}},
+        {"chunk(2) | skip(2^63 - 1) | front()",
+         collected(all | chunk(2) | skip((1ull << 63) - 1) | front()), values{top - 1, top}},
+        {"chunk(2) | skip(2^64 - 1) | front(), one jump",
+         collected(all | chunk(2) | skip(top) | front()), std::nullopt},
+        {"chunk(2^63) | skip(2^64 - 1) | front()",
+         collected(all | chunk(1ull << 63) | skip(top) | front()), std::nullopt},
+    };
+    for (auto const& c : cases)
+        EXPECT_EQ(c.actual, c.expected) << c.what;
+
+    struct {
+        char const* what;
+        std::uint64_t actual;
+        std::uint64_t expected;
+    } const counts[] = {
+        {"chunk(2^64 - 1) | count()", all | chunk(top) | count(), 2},
+        {"chunk(2) | count()", all | chunk(2) | count(), 1ull << 63},
+        {"the first group of chunk(2^64 - 1)", *(all | chunk(top) | front()) | count(), top},
+        {"the last group of chunk(2^64 - 1)", *(all | chunk(top) | back()) | count(), 1},
+        {"the last group of chunk(2^63 + 1)", *(all | chunk((1ull << 63) + 1) | back()) | count(),
+         (1ull << 63) - 1},
+        {"the last group of chunk(2^63)", *(all | chunk(1ull << 63) | back()) | count(),
+         1ull << 63},
+    };
+    for (auto const& c : counts)
+        EXPECT_EQ(c.actual, c.expected) << c.what;
 }

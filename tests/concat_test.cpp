@@ -1,11 +1,14 @@
 #include <rill/concat.hpp>
 #include <rill/container.hpp>
+#include <rill/count.hpp>
+#include <rill/front.hpp>
 #include <rill/join.hpp>
 #include <rill/match.hpp>
 #include <rill/print.hpp>
 #include <rill/range.hpp>
 #include <rill/reverse.hpp>
 #include <rill/skip.hpp>
+#include <rill/stride.hpp>
 #include <rill/take.hpp>
 #include <rill/transform.hpp>
 
@@ -17,7 +20,10 @@
 #include <cstdint>
 #include <forward_list>
 #include <list>
+#include <optional>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -87,6 +93,41 @@ TEST(Concat, ElementsOfOneTypeOrOfACommonOne) {
     auto view = ints | concat(ints);
     ASSERT_TRUE(view.last());
     EXPECT_EQ(&view.current(), &ints[1]) << "a reference into the container";
+}
+
+// Long strings live on the heap, so that a view of one that is gone reads freed memory.
+TEST(Concat, NeverHandsOutAViewOfAValueItComputedOrOwns) {
+    using views = std::vector<std::string_view>;
+    std::string const long_text = "a text long enough to be kept outside the string itself";
+    views const viewed{long_text};
+    auto const make_string = [](int n) {
+        return std::to_string(n) + " and a tail long enough to live on the heap";
+    };
+    std::vector<std::string> const named{long_text};
+    static_assert(std::is_same_v<reference_of<decltype(named | concat(viewed))>, std::string_view>,
+                  "views of a caller's strings stay views");
+    static_assert(std::is_same_v<
+                      reference_of<decltype(range(1, 2) | transform(make_string) | concat(viewed))>,
+                      std::string>,
+                  "computed strings are handed out as strings");
+    static_assert(
+        std::is_same_v<reference_of<decltype(container_copy_view(named) | concat(viewed))>,
+                       std::string>,
+        "so are the strings of a view that owns them");
+    static_assert(
+        std::is_same_v<
+            reference_of<decltype(container_view(viewed) | concat(std::vector<std::string>{"x"}))>,
+            std::string>,
+        "on either side");
+
+    auto const computed = range(1, 2) | transform(make_string) | concat(views{long_text});
+    std::vector<std::string> const expected{make_string(1), make_string(2), long_text};
+    EXPECT_EQ(test::forward(computed), expected);
+    EXPECT_EQ(computed | join("|"), expected[0] + "|" + expected[1] + "|" + long_text);
+    std::vector<std::string> walked;
+    for (auto const& s : computed)
+        walked.emplace_back(s);
+    EXPECT_EQ(walked, expected);
 }
 
 TEST(Concat, TakesItsOperandAsASourceIsTaken) {
@@ -209,4 +250,34 @@ TEST(Concat, PrintsWords) {
     std::vector<std::string> const words{"one", "two"};
     EXPECT_EQ(test::output_of([&] { words | concat(words | reverse) | print; }),
               "one,two,two,one\n");
+}
+
+TEST(Concat, ExactAtTheLimitsOfUint64) {
+    // 2^64 elements in each part, one more than a std::uint64_t counts: 2^65 in all.
+    auto const all = range(0ull, ~0ull);
+    constexpr unsigned long long top = ~0ull;
+    struct {
+        char const* what;
+        std::optional<unsigned long long> actual;
+        std::optional<unsigned long long> expected;
+    } const cases[] = {
+        {"all ++ all | stride(2) | back()", all | concat(all) | stride(2) | back(), top - 1},
+        {"all ++ all | stride(2^64 - 1) | back()", all | concat(all) | stride(top) | back(),
+         top - 1},
+        {"all ++ all | skip(2^64 - 1) | skip(1) | front()",
+         all | concat(all) | skip(top) | skip(1) | front(), 0},
+        {"all ++ all | reverse | skip(2^64 - 1) | front()",
+         all | concat(all) | reverse | skip(top) | front(), 0},
+    };
+    for (auto const& c : cases)
+        EXPECT_EQ(c.actual, c.expected) << c.what;
+
+    std::vector<unsigned long long> const one{7};
+    EXPECT_EQ(range(2ull, top) | concat(one) | count(), top);
+    EXPECT_EQ(all | concat(all) | stride(top) | count(), 3u);
+    EXPECT_EQ(all | concat(all) | stride(1ull << 63) | count(), 4u);
+    EXPECT_THROW(range(1ull, top) | concat(one) | count(), std::overflow_error);
+    EXPECT_THROW(all | concat(all) | count(), std::overflow_error);
+    EXPECT_THROW(all | concat(all) | stride(1) | back(), std::overflow_error)
+        << "the last element's index does not fit";
 }

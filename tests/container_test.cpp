@@ -5,12 +5,23 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
 #include <deque>
 #include <list>
 #include <memory>
+#include <numeric>
 #include <string>
+#include <thread>
 #include <type_traits>
 #include <vector>
+
+// clang 14 cannot compile libstdc++ 12's <ranges>; libc++ 14 has no views yet.
+#if __cplusplus >= 202002L && __has_include(<ranges>) &&                                           \
+    !(defined(__clang__) && defined(__GLIBCXX__) && __clang_major__ < 16) &&                       \
+    !(defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 16000)
+#define RILL_TEST_STD_VIEWS 1
+#include <ranges>
+#endif
 
 namespace {
 
@@ -106,6 +117,51 @@ TEST(ContainerView, CopiesOfAnOwningViewWalkOnTheirOwn) {
     b = a;
     ASSERT_TRUE(b.next());
     EXPECT_EQ(b.current(), 3);
+}
+
+// Each thread walks its own copy; the copies share what they were made from. Built with
+// -fsanitize=thread (the ci-*-tsan presets), this finds any write that one walk makes where
+// another reads.
+template <class V>
+std::vector<long> totals_on_threads(V const& view) {
+    constexpr int walkers = 4;
+    std::vector<long> totals(walkers);
+    std::atomic<int> ready{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < walkers; ++t)
+        threads.emplace_back([copy = view, &ready, &total = totals[std::size_t(t)]] {
+            // All start at once, so that their first steps meet.
+            ready.fetch_add(1);
+            while (ready.load() < walkers) {
+            }
+            for (int n : copy)
+                total += n;
+        });
+    for (auto& thread : threads)
+        thread.join();
+    return totals;
+}
+
+TEST(ContainerView, CopiesWalkOnSeveralThreadsAtOnce) {
+    std::vector<int> numbers(200);
+    std::iota(numbers.begin(), numbers.end(), 0);
+    std::vector<int> odd_numbers;
+    for (int n : numbers)
+        if (n % 2 != 0)
+            odd_numbers.push_back(n);
+    std::vector<long> const expected(4, 100 * 100); // 1 + 3 + ... + 199
+    for (int round = 0; round < 20; ++round) {
+        // One container shared by the copies, and a reference count they all change.
+        EXPECT_EQ(totals_on_threads(container_copy_view(odd_numbers)), expected);
+#ifdef RILL_TEST_STD_VIEWS
+        // A standard view that finds its first element once and keeps it, shared by the copies.
+        auto const odd = [](int n) { return n % 2 != 0; };
+        EXPECT_EQ(totals_on_threads(container_view(numbers | std::views::filter(odd))), expected);
+        EXPECT_EQ(totals_on_threads(
+                      container_view(numbers | std::views::filter(odd) | std::views::reverse)),
+                  expected);
+#endif
+    }
 }
 
 TEST(ContainerView, WalksVectorOfBoolAndStrings) {

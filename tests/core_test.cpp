@@ -6,10 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <list>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -75,6 +79,32 @@ TEST(Guards, TellViewsFromContainers) {
     static_assert(!is_container_v<logging_view>);
     static_assert(!is_container_v<int[3]>);
     static_assert(!is_container_v<int>);
+}
+
+TEST(OwnedElements, ReferencesInPairsAndTuplesBecomeValues) {
+    using detail::value_form_t;
+    static_assert(std::is_same_v<value_form_t<int>, int>);
+    static_assert(std::is_same_v<value_form_t<std::string_view>, std::string_view>,
+                  "only references are turned into values");
+    static_assert(std::is_same_v<value_form_t<std::pair<std::string const&, int&>>,
+                                 std::pair<std::string, int>>);
+    static_assert(std::is_same_v<value_form_t<std::pair<std::string const, int>>,
+                                 std::pair<std::string const, int>>,
+                  "a member that is a value keeps its const");
+    static_assert(
+        std::is_same_v<value_form_t<std::tuple<int&, std::pair<std::string const&, long>>>,
+                       std::tuple<int, std::pair<std::string, long>>>,
+        "at every depth");
+
+    using pairs = std::vector<std::pair<std::string const*, int>>;
+    using reference_view = container_wrapper_view<pairs const&, pairs, true>;
+    using owning_view = container_wrapper_view<pairs, pairs, true>;
+    static_assert(detail::borrowed_elements_v<reference_view>);
+    static_assert(!detail::borrowed_elements_v<owning_view>);
+    static_assert(detail::borrowed_elements_v<
+                      container_wrapper_view<std::string_view, std::string_view, true>>,
+                  "a copied string view refers to what it viewed");
+    static_assert(!detail::borrowed_elements_v<logging_view>, "a view rill does not know");
 }
 
 TEST(EntryPoints, ContainerOnTheLeftIsViewedInPlace) {
@@ -199,4 +229,49 @@ TEST(Drivers, ExceptionsFromTheCallbackPropagate) {
     };
     EXPECT_THROW(for_each(container_view(v), throw_at_two), std::runtime_error);
     EXPECT_EQ(calls, 2);
+}
+
+TEST(ExactSize, CountsBeyondUint64) {
+    using size = detail::exact_size;
+    constexpr std::uint64_t top = ~std::uint64_t(0);
+    std::uint64_t remainder = 0;
+    struct {
+        char const* what;
+        size actual;
+        size expected;
+    } const cases[] = {
+        {"one more than 2^64 - 1", size::one_more_than(top), size(1, 0)},
+        {"one more than 2^64 - 2", size::one_more_than(top - 1), top},
+        {"a sum that carries", size(top) + size(2), size(1, 1)},
+        {"a difference that borrows", size(1, 1) - size(2), top},
+        {"(2^64 - 1)^2", size::product(top, top), size(top - 1, 1)},
+        {"2^32 * 2^32", size::product(1ull << 32, 1ull << 32), size(1, 0)},
+        {"3 * (2^63 + 5)", size::product(3, (1ull << 63) + 5), size(1, (1ull << 63) + 15)},
+        {"2^65 - 1 by 2^64 - 1", size(1, top).divided(top, remainder), 2},
+        {"2^65 - 1 by 2", size(1, top).divided(2, remainder), top},
+        {"(2^64 - 1)^2 by 2^64 - 1", size(top - 1, 1).divided(top, remainder), top},
+        {"2^64 by 3", size(1, 0).divided(3, remainder), top / 3},
+        {"2^64 without 5", size(1, 0).without(5), top - 4},
+        {"5 without 2^64 - 1", size(5).without(top), 0},
+        {"after the last of 2^64", size(1, 0).after(top), 0},
+        {"after the first of 2^64", size(1, 0).after(0), top},
+    };
+    for (auto const& c : cases)
+        EXPECT_EQ(c.actual, c.expected) << c.what;
+
+    size(1, top).divided(top, remainder);
+    EXPECT_EQ(remainder, 1u) << "2^65 - 1 = 2 (2^64 - 1) + 1";
+    size(1, 0).divided(3, remainder);
+    EXPECT_EQ(remainder, 1u) << "2^64 = 3 q + 1";
+    size(top - 1, 1).divided(top, remainder);
+    EXPECT_EQ(remainder, 0u);
+
+    EXPECT_EQ(size(1, 0).last_index("unused"), top);
+    EXPECT_EQ(size(0).last_index("unused"), top) << "one below zero, wrapped round";
+    EXPECT_THROW(size(1, 1).last_index("beyond"), std::overflow_error);
+    EXPECT_THROW(size(1, 0).count("beyond"), std::overflow_error);
+    EXPECT_EQ(size(top).count("unused"), top);
+    EXPECT_EQ(size(2, 7).saturated(), top);
+    EXPECT_TRUE(size(top) < size(1, 0));
+    EXPECT_FALSE(size(1, 0) < size(top));
 }

@@ -1,3 +1,4 @@
+#include <rill/concat.hpp>
 #include <rill/container.hpp>
 #include <rill/count.hpp>
 #include <rill/match.hpp>
@@ -13,6 +14,7 @@
 #include <climits>
 #include <cstdint>
 #include <list>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -98,4 +100,40 @@ TEST(Count, AgreesWithTheKnownSize) {
     check(range(1, 10), 10);
     check(range(1, 10) | skip(3) | take(4), 4);
     check(v | transform(odd), 5);
+}
+
+TEST(Count, ThrowsWhereTheCountDoesNotFit) {
+    // 2^64 elements, one more than a std::uint64_t holds; the counts below them are exact.
+    auto const all = range(0ull, ~0ull);
+    auto const longs = range(LLONG_MIN, LLONG_MAX);
+    struct {
+        char const* what;
+        std::uint64_t counted;
+        std::uint64_t expected;
+    } const cases[] = {
+        {"all but the largest unsigned long long", range(0ull, ~0ull - 1) | count(), ~0ull},
+        {"all but the smallest long long", range(LLONG_MIN + 1, LLONG_MAX) | count(), ~0ull},
+        {"all, stepped by 2", range(0ull, ~0ull, 2) | count(), 1ull << 63},
+        {"all | take(2^64 - 1)", all | take(~0ull) | count(), ~0ull},
+        {"all | last(2^64 - 1)", all | last(~0ull) | count(), ~0ull},
+        {"all | skip(1)", all | skip(1) | count(), ~0ull},
+    };
+    for (auto const& c : cases)
+        EXPECT_EQ(c.counted, c.expected) << c.what;
+
+    auto const square = [](unsigned long long x) { return x * x; };
+    EXPECT_THROW(all | count(), std::overflow_error);
+    EXPECT_THROW(longs | count(), std::overflow_error);
+    EXPECT_THROW(range(0ull, ~0ull, 1) | count(), std::overflow_error);
+    EXPECT_THROW(range(~0ull, 0ull, -1) | count(), std::overflow_error);
+    EXPECT_THROW(all | reverse | count(), std::overflow_error);
+    EXPECT_THROW(all | transform(square) | count(), std::overflow_error);
+    EXPECT_THROW(all | skip(0) | count(), std::overflow_error);
+    EXPECT_THROW(range(1ull, ~0ull) | concat(range(0ull, 0ull)) | count(), std::overflow_error);
+    EXPECT_THROW(all | concat(all) | count(), std::overflow_error);
+    try {
+        (void)(all | count());
+    } catch (std::overflow_error const& e) {
+        EXPECT_STREQ(e.what(), "count: the view has more elements than a std::uint64_t holds");
+    }
 }

@@ -1,6 +1,9 @@
+#include <rill/concat.hpp>
 #include <rill/container.hpp>
+#include <rill/count.hpp>
 #include <rill/enumerate.hpp>
 #include <rill/filter.hpp>
+#include <rill/front.hpp>
 #include <rill/join.hpp>
 #include <rill/match.hpp>
 #include <rill/print.hpp>
@@ -14,8 +17,12 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstddef>
+#include <cstdint>
 #include <list>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -63,6 +70,13 @@ TEST(Enumerate, NumbersTheElementsFromZero) {
         std::is_same_v<decltype(std::declval<int_vector const&>() | enumerate()), view_type>);
     static_assert(std::is_same_v<detail::element_t<view_type>, indexed<int const&>>,
                   "elements of a container are referred to");
+    static_assert(std::is_same_v<detail::owned_element_t<view_type>, indexed<int const&>>,
+                  "and may go on being referred to");
+    static_assert(
+        std::is_same_v<detail::owned_element_t<decltype(int_vector() | take(2) | enumerate())>,
+                       indexed<int>>,
+        "elements of a container the view owns are copied where they leave the view");
+    static_assert(std::is_convertible_v<indexed<std::string const&>, indexed<std::string>>);
     static_assert(
         std::is_same_v<detail::element_t<decltype(range(1, 2) | enumerate())>, indexed<int>>,
         "a range's values are copied");
@@ -174,4 +188,31 @@ TEST(Enumerate, JumpsLandWhereStepsDo) {
     EXPECT_EQ(test::jumps_against_steps(range(1, 6) | take(4) | enumerate(), 8), "");
     EXPECT_EQ(test::jumps_against_steps(v | match(odd) | enumerate(), 8), "");
     EXPECT_EQ(test::jumps_against_steps(v | skip(2) | enumerate(), 8), "");
+}
+
+TEST(Enumerate, ExactAtTheLimitsOfUint64) {
+    // 2^64 elements, one more than a std::uint64_t counts, and 2^64 of long long.
+    auto const all = range(0ull, ~0ull);
+    auto const longs = range(LLONG_MIN, LLONG_MAX);
+    constexpr unsigned long long top = ~0ull;
+    using at = indexed<unsigned long long>;
+    struct {
+        char const* what;
+        std::optional<at> actual;
+        std::optional<at> expected;
+    } const cases[] = {
+        {"back()", all | enumerate() | back(), at{top, top}},
+        {"reverse | skip(1) | front()", all | enumerate() | reverse | skip(1) | front(),
+         at{top - 1, top - 1}},
+        {"skip(2^64 - 1) | front()", all | enumerate() | skip(top) | front(), at{top, top}},
+        {"take(2^64 - 1) | back()", all | take(top) | enumerate() | back(), at{top - 1, top - 1}},
+        {"last(2) | back()", all | last(2) | enumerate() | back(), at{1, top}},
+    };
+    for (auto const& c : cases)
+        EXPECT_EQ(c.actual, c.expected) << c.what;
+
+    EXPECT_EQ(longs | enumerate() | back(), (indexed<long long>{top, LLONG_MAX}));
+    EXPECT_THROW(all | enumerate() | count(), std::overflow_error);
+    EXPECT_THROW(all | concat(range(0ull, 0ull)) | enumerate() | back(), std::overflow_error)
+        << "the last element's index does not fit";
 }

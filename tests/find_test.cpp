@@ -1,4 +1,5 @@
 #include <rill/container.hpp>
+#include <rill/enumerate.hpp>
 #include <rill/find.hpp>
 #include <rill/match.hpp>
 #include <rill/range.hpp>
@@ -7,6 +8,7 @@
 #include <rill/split.hpp>
 #include <rill/take.hpp>
 #include <rill/transform.hpp>
+#include <rill/zip.hpp>
 
 #include <gtest/gtest.h>
 
@@ -71,4 +73,20 @@ TEST(Find, CopiesTheElementAfterThePredicateSawIt) {
     std::vector<std::string> const words{"", "kept"};
     auto const strings = words | transform([](std::string const& s) { return s; });
     EXPECT_EQ(strings | find([](std::string s) { return !std::move(s).empty(); }), "kept");
+}
+
+// Long strings live on the heap, so that reading one after its view is gone reads freed memory.
+TEST(Find, OwnsWhatItFindsInAViewThatOwnsIt) {
+    std::string const a = "the first string, too long to be kept inside std::string";
+    std::string const b = "the second string, also too long for the small buffer";
+    using words = std::vector<std::string>;
+    auto const second = [](auto const& e) { return e.second == 2; };
+    auto const found = zip(words{a, b}, range(1, 9)) | find(second);
+    static_assert(
+        std::is_same_v<decltype(found), std::optional<std::pair<std::string, int>> const>);
+    EXPECT_EQ(found, (std::pair<std::string, int>(b, 2)));
+    auto const numbered =
+        words{a, b} | enumerate() | find([](auto const& e) { return e.index == 1; });
+    ASSERT_TRUE(numbered);
+    EXPECT_EQ(numbered->value, b);
 }

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <iterator>
 #include <list>
 #include <string>
@@ -189,4 +191,103 @@ TEST(Flatten, JumpsElementByElement) {
 TEST(Flatten, PrintsLetters) {
     std::vector<std::string> const words{"ri", "ll"};
     EXPECT_EQ(test::output_of([&] { words | flatten() | print; }), "r,i,l,l\n");
+}
+
+TEST(FlattenWithSeparator, PutsTheSeparatorBetweenTheElements) {
+    using with_zero = decltype(std::declval<grid const&>() | flatten(0));
+    static_assert(
+        std::is_same_v<with_zero, flatten_with_view<grid_view, detail::one_separator<int>, true>>);
+    static_assert(std::is_same_v<detail::reference_t<with_zero>, int const&>);
+    static_assert(detail::has_backward_protocol_v<with_zero>);
+    static_assert(detail::has_same_position_v<with_zero>);
+    using with_longs = decltype(std::declval<grid const&>() | flatten(std::vector<long>{}));
+    static_assert(std::is_same_v<detail::reference_t<with_longs>, long>,
+                  "int and long elements: long values");
+
+    struct {
+        grid in;
+        int_vector with_zero;
+        int_vector with_pair; // separated by 8, 9
+    } const cases[] = {
+        {{}, {}, {}},
+        {{{}}, {}, {}},
+        {{{1, 2}}, {1, 2}, {1, 2}},
+        {{{}, {}}, {0}, {8, 9}},
+        {{{1}, {2, 3}}, {1, 0, 2, 3}, {1, 8, 9, 2, 3}},
+        {{{1}, {}, {2}}, {1, 0, 0, 2}, {1, 8, 9, 8, 9, 2}},
+        {{{}, {1}, {}}, {0, 1, 0}, {8, 9, 1, 8, 9}},
+    };
+    int_vector const pair{8, 9};
+    for (auto const& c : cases) {
+        std::list<int_vector> const list(c.in.begin(), c.in.end());
+        EXPECT_EQ(test::forward(c.in | flatten(0)), c.with_zero) << c.in.size();
+        EXPECT_EQ(test::backward(c.in | flatten(0)), reversed(c.with_zero)) << c.in.size();
+        EXPECT_EQ(test::forward(c.in | flatten(pair)), c.with_pair) << c.in.size();
+        EXPECT_EQ(test::backward(c.in | flatten(pair)), reversed(c.with_pair)) << c.in.size();
+        EXPECT_EQ(test::forward(list | flatten(range(8, 9)) | reverse), reversed(c.with_pair));
+        EXPECT_EQ(test::forward(c.in | flatten(int_vector{})), test::forward(c.in | flatten()))
+            << "an empty separator";
+        int_vector walked;
+        for_each(c.in | flatten(pair), [&](int x) { walked.push_back(x); });
+        EXPECT_EQ(walked, c.with_pair) << "through a driver";
+        walked.clear();
+        for_each(c.in | flatten(pair) | reverse, [&](int x) { walked.push_back(x); });
+        EXPECT_EQ(walked, reversed(c.with_pair)) << "reversed, through a driver";
+        walked.clear();
+        for_each(c.in | flatten(0) | take(2), [&](int x) { walked.push_back(x); });
+        EXPECT_EQ(walked,
+                  int_vector(c.with_zero.begin(),
+                             c.with_zero.begin() + std::min<std::ptrdiff_t>(2, c.with_zero.size())))
+            << "a take above stops the walk";
+        auto const view = c.in | flatten(pair);
+        EXPECT_EQ(int_vector(view.begin(), view.end()), c.with_pair) << "through iterators";
+        EXPECT_EQ(test::jumps_against_steps(view, 7), "");
+        EXPECT_EQ(test::jumps_against_steps(c.in | flatten(0), 7), "");
+    }
+}
+
+TEST(FlattenWithSeparator, OfTextAndComputedElements) {
+    std::vector<std::string> const words{"to", "be", "", "or"};
+    EXPECT_EQ(words | flatten(", ") | join(""), "to, be, , or")
+        << "a string literal is its text, without its zero";
+    EXPECT_EQ(words | flatten('-') | reverse | join(""), "ro--eb-ot");
+    EXPECT_EQ(words | flatten(std::string_view("")) | join(""), "tobeor");
+    std::vector<std::vector<std::string>> const lines{{"a", "b"}, {"c"}};
+    EXPECT_EQ(lines | flatten(std::string("/")) | join(","), "a,b,/,c")
+        << "a separator that makes an element is one element";
+    EXPECT_EQ(range(1, 3) | transform([](int n) { return repeated(n); }) | flatten(0) |
+                  join(","),
+              "1,0,2,2,0,3,3,3");
+    EXPECT_EQ(range(1, 3) | transform([](int n) { return range(1, n); }) | flatten(range(7, 8)) |
+                  skip(2) | join(","),
+              "8,1,2,7,8,1,2,3");
+    int const raw[] = {5, 6};
+    EXPECT_EQ((grid{{1}, {2}} | flatten(raw) | join(",")), "1,5,6,2") << "an array is copied";
+}
+
+TEST(FlattenWithSeparator, TurnsAroundOnTheSeparator) {
+    grid const g{{1}, {2}};
+    auto view = g | flatten(int_vector{7, 8});
+    ASSERT_TRUE(view.first());
+    ASSERT_TRUE(view.next());
+    EXPECT_EQ(view.current(), 7);
+    auto const forwards = view;
+    ASSERT_TRUE(view.previous());
+    EXPECT_EQ(view.current(), 1);
+    ASSERT_TRUE(view.next());
+    EXPECT_EQ(view.current(), 7);
+    ASSERT_TRUE(view.next());
+    EXPECT_EQ(view.current(), 8);
+    ASSERT_TRUE(view.next());
+    EXPECT_EQ(view.current(), 2);
+    ASSERT_TRUE(view.previous());
+    EXPECT_EQ(view.current(), 8);
+    ASSERT_TRUE(view.previous());
+    EXPECT_EQ(view.current(), 7);
+    using walker = detail::walker<decltype(view)>;
+    EXPECT_TRUE(walker::same_position(view, forwards)) << "reached from either side";
+    ASSERT_TRUE(view.previous());
+    EXPECT_FALSE(view.previous());
+    ASSERT_TRUE(view.next());
+    EXPECT_EQ(view.current(), 1);
 }

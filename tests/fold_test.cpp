@@ -1,4 +1,5 @@
 #include <rill/container.hpp>
+#include <rill/enumerate.hpp>
 #include <rill/fold.hpp>
 #include <rill/match.hpp>
 #include <rill/range.hpp>
@@ -10,6 +11,7 @@
 
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -74,4 +76,23 @@ TEST(Fold, TakesPointersToMemberFunctions) {
     std::vector<std::string> const parts{"b", "c"};
     EXPECT_EQ((parts | fold(init, &text::then)).s, "abc");
     EXPECT_EQ(init.s, "a") << "the fold starts from a copy of init";
+}
+
+// Long strings live on the heap, so that reading one after its view is gone reads freed memory.
+TEST(Fold, AResultMadeOfAViewsOwnElementsOwnsThem) {
+    std::string const a = "the first string, too long to be kept inside std::string";
+    std::string const b = "the second string, also too long for the small buffer";
+    using words = std::vector<std::string>;
+    // Keeps the longer element: the result is made of the elements themselves.
+    auto const longer = [](auto acc, auto e) {
+        return e.value.size() > acc.value.size() ? decltype(acc)(e) : acc;
+    };
+    auto const kept = words{a, b} | enumerate() | fold(indexed<std::string>{9, ""}, longer);
+    static_assert(std::is_same_v<decltype(kept), indexed<std::string> const>);
+    EXPECT_EQ(kept.value, a);
+    auto const last = [](auto, auto e) { return e; };
+    auto const latest = words{a, b} | enumerate() | fold(indexed<std::string>{9, ""}, last);
+    static_assert(std::is_same_v<decltype(latest), indexed<std::string> const>,
+                  "the element's value form, not indexed<std::string const&>");
+    EXPECT_EQ(latest.value, b);
 }

@@ -1,4 +1,5 @@
 #include <rill/container.hpp>
+#include <rill/enumerate.hpp>
 #include <rill/filter.hpp>
 #include <rill/front.hpp>
 #include <rill/match.hpp>
@@ -8,6 +9,7 @@
 #include <rill/split.hpp>
 #include <rill/take.hpp>
 #include <rill/transform.hpp>
+#include <rill/zip.hpp>
 
 #include <gtest/gtest.h>
 
@@ -93,4 +95,29 @@ TEST(Front, ReadsOneElementAndBackPositionsWithLast) {
     log.clear();
     EXPECT_EQ(v | skip(4) | transform(read) | back(), 9);
     EXPECT_EQ(log, (calls{"f4", "f9"})) << "a forward-only view is walked to its end";
+}
+
+// Long strings live on the heap, so that reading one after its view is gone reads freed memory.
+TEST(Front, OwnsWhatItReadsFromAViewThatOwnsIt) {
+    std::string const a = "the first string, too long to be kept inside std::string";
+    std::string const b = "the second string, also too long for the small buffer";
+    using words = std::vector<std::string>;
+    auto const first = words{a, b} | enumerate() | front();
+    static_assert(std::is_same_v<decltype(first), std::optional<indexed<std::string>> const>);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->value, a);
+    auto const last = words{a, b} | enumerate() | back();
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->value, b);
+    auto const zipped = zip(words{a, b}, range(1, 9)) | back();
+    static_assert(
+        std::is_same_v<decltype(zipped), std::optional<std::pair<std::string, int>> const>);
+    EXPECT_EQ(zipped, (std::pair<std::string, int>(b, 2)));
+    auto const forward_only = words{a, b} | skip(0) | enumerate() | back();
+    ASSERT_TRUE(forward_only);
+    EXPECT_EQ(forward_only->value, b);
+    words const named{a, b};
+    static_assert(std::is_same_v<decltype(named | enumerate() | front()),
+                                 std::optional<indexed<std::string const&>>>,
+                  "over a named container the element refers to it");
 }

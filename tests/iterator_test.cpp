@@ -10,6 +10,7 @@
 #include <iterator>
 #include <list>
 #include <numeric>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -541,4 +542,56 @@ TEST(IterationOfContainers, ArrowReachesTheElement) {
     auto it = view.begin();
     EXPECT_EQ(it->size(), 5u);
     EXPECT_EQ(&*it, &words[1]) << "a reference into the container, not a copy";
+}
+
+namespace {
+
+/// A callable whose copy throws once a count of copies runs out. Its text is long enough to live
+/// on the heap, so that calling a copy that is gone reads freed memory.
+struct fragile_suffix {
+    static inline int copies_left = -1; // below zero: never throws
+    std::string tail = " and a tail too long for the string's own small buffer";
+
+    fragile_suffix() = default;
+    fragile_suffix(fragile_suffix const& other) : tail(other.tail) {
+        if (copies_left >= 0 && copies_left-- == 0)
+            throw std::runtime_error("copy");
+    }
+    fragile_suffix& operator=(fragile_suffix const&) = default;
+    ~fragile_suffix() = default;
+
+    std::string operator()(int n) const { return std::to_string(n) + tail; }
+};
+
+} // namespace
+
+TEST(IteratorAssignment, AFailedCopyLeavesTheTargetWhereItWasOrAtTheEnd) {
+    fragile_suffix const suffix;
+    auto const view = numbers | transform(fragile_suffix{});
+    struct {
+        char const* what;
+        int copies; // before one throws
+        bool stays; // where it was; otherwise at the end
+    } const cases[] = {
+        {"copying the view throws", 0, true},
+        {"moving the copy in throws", 1, false},
+    };
+    for (auto const& c : cases) {
+        auto target = view.begin();
+        ++target;
+        auto const source = view.begin();
+        fragile_suffix::copies_left = c.copies;
+        EXPECT_THROW(target = source, std::runtime_error) << c.what;
+        fragile_suffix::copies_left = -1;
+        if (c.stays) {
+            ASSERT_NE(target, view.end()) << c.what;
+            EXPECT_EQ(*target, suffix(2)) << c.what;
+            EXPECT_EQ(*++target, suffix(3)) << c.what;
+        } else {
+            EXPECT_EQ(target, view.end()) << c.what;
+            EXPECT_EQ(target, decltype(target)()) << c.what;
+        }
+        target = source;
+        EXPECT_EQ(*target, suffix(1)) << c.what << ": assigned again";
+    }
 }

@@ -7,6 +7,7 @@
 #include <rill/split.hpp>
 #include <rill/take.hpp>
 #include <rill/transform.hpp>
+#include <rill/zip.hpp>
 
 #include <gtest/gtest.h>
 
@@ -77,4 +78,17 @@ TEST(Minimum, ComparesOncePerElementAfterTheFirst) {
     };
     EXPECT_EQ(range(1, 10) | reverse | minimum(counted), 1);
     EXPECT_EQ(comparisons, 9);
+}
+
+// Long strings live on the heap, so that reading one after its view is gone reads freed memory.
+TEST(Minimum, OwnsWhatItFindsInAViewThatOwnsIt) {
+    std::string const a = "the first string, too long to be kept inside std::string";
+    std::string const b = "the second string, also too long for the small buffer";
+    using words = std::vector<std::string>;
+    using scored = std::optional<std::pair<std::string, int>>;
+    auto const smallest = zip(words{a, b}, range(1, 9)) | minimum();
+    static_assert(std::is_same_v<decltype(smallest), scored const>);
+    EXPECT_EQ(smallest, scored(std::pair(a, 1)));
+    auto const largest = zip(words{a, b}, range(1, 9)) | maximum();
+    EXPECT_EQ(largest, scored(std::pair(b, 2)));
 }

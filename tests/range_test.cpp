@@ -355,9 +355,10 @@ TEST(SteppedRange, SkipAndLastJumpOverIt) {
 
 TEST(SteppedRange, KnowsItsSizeAndPositionWithoutWalking) {
     using everything = walk_of<stepped_range_view<unsigned long long>>;
-    EXPECT_EQ(everything::size(range(0ull, ~0ull, 1)), ~std::uint64_t(0)) << "2^64, saturated";
+    detail::exact_size const two_to_the_64(1, 0);
+    EXPECT_EQ(everything::size(range(0ull, ~0ull, 1)), two_to_the_64) << "exact, beyond 2^64 - 1";
     EXPECT_EQ(everything::size(range(0ull, ~0ull, 2)), std::uint64_t(1) << 63);
-    EXPECT_EQ(everything::size(range(~0ull, 0ull, -1)), ~std::uint64_t(0));
+    EXPECT_EQ(everything::size(range(~0ull, 0ull, -1)), two_to_the_64);
     EXPECT_EQ(everything::size(range(~0ull, 1ull, -1)), ~std::uint64_t(0));
     EXPECT_EQ(everything::size(range(1ull, 0ull, 1)), 0u);
 

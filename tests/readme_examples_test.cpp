@@ -9,13 +9,18 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdio> // std::remove
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <map>
 #include <numeric>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -156,6 +161,61 @@ e,b,o,t
 )"));
 }
 
+TEST(ReadmeTour, WindowsRunsAndDuplicates) {
+    auto const example = [] {
+        std::vector<int> const prices{3, 5, 4, 8, 8, 8, 2};
+        auto const total = [](auto window) { return window | sum(); };
+        prices | slide(3) | transform(total) | print;
+        prices | pairwise() | transform([](auto p) { return p.second - p.first; }) | print;
+        auto const rising = [](int a, int b) { return a <= b; };
+        prices | chunk_by(rising) | transform([](auto run) { return run | join("+"); }) | print;
+        prices | dedup() | print;
+    };
+    EXPECT_EQ(test::output_of(example), text(R"(
+12,17,20,24,18
+2,-1,4,0,0,-6
+3+5,4+8+8+8,2
+3,5,4,8,2
+)"));
+}
+
+TEST(ReadmeTour, FilterMapAndScan) {
+    auto const example = [] {
+        std::vector<std::string> const fields{"12", "x", "7", "", "30"};
+        auto const as_number = [](std::string const& s) -> std::optional<int> {
+            if (s.empty() || s.find_first_not_of("0123456789") != std::string::npos)
+                return std::nullopt;
+            return std::stoi(s);
+        };
+        fields | filter_map(as_number) | print;
+        fields | filter_map(as_number) | scan(0, [](int sum, int n) { return sum + n; }) | print;
+    };
+    EXPECT_EQ(test::output_of(example), text(R"(
+12,7,30
+12,19,49
+)"));
+}
+
+TEST(ReadmeTour, CycleZipWithAndSeparators) {
+    auto const example = [] {
+        std::vector<std::string> const turns{"ada", "grace", "alan"};
+        turns | cycle() | take(5) | print;
+        std::vector<int> const a{1, 2, 3};
+        std::vector<int> const b{10, 20, 30, 40};
+        a | zip_with([](int x, int y) { return x * y; }, b) | print;
+        std::vector<std::string> const words{"to", "be", "or"};
+        std::cout << (words | flatten(", ") | join("")) << '\n';
+        std::vector<std::vector<int>> const rows{{1, 2}, {3}};
+        rows | flatten(0) | print;
+    };
+    EXPECT_EQ(test::output_of(example), text(R"(
+ada,grace,alan,ada,grace
+10,40,90
+to, be, or
+1,2,0,3
+)"));
+}
+
 TEST(ReadmeTour, TransformAndConvert) {
     auto const example = [] {
         std::vector<std::string> const words{"one", "three", "five"};
@@ -209,6 +269,50 @@ TEST(ReadmeTour, Lines) {
 apple,fig,banana
 banana,fig
 apple and banana
+)"));
+}
+
+TEST(ReadmeTour, ReadLinesCutContains) {
+    auto const example = [] {
+        {
+            std::ofstream file("access.log");
+            file << "1.2.3.4 - - [24/Dec/2026:10:00:00 +0000] \"GET / HTTP/1.1\" 200 5\n"
+                 << "1.2.3.5 - - [24/Dec/2026:10:00:01 +0000] \"GET /a HTTP/1.1\" 404 0\n"
+                 << "1.2.3.4 - - [24/Dec/2026:10:00:02 +0000] \"PUT /b HTTP/1.1\" 200 9\n";
+        }
+        auto const log = read_lines("access.log"); // opens the file to check it, reads no line yet
+        std::cout << (log | count()) << " lines\n";
+        auto const status = [](std::string const& line) { return line | cut(" ") | skip(8) | front(); };
+        std::map<std::string, int> codes;
+        log | contains("\"GET ") | transform(status) | [&codes](std::optional<std::string_view> code) {
+            if (code)
+                ++codes[std::string(*code)]; // a piece lives as long as its line: keep a copy
+        };
+        for (auto const& [code, n] : codes)
+            std::cout << code << ": " << n << '\n';
+    };
+    EXPECT_EQ(test::output_of(example), text(R"(
+3 lines
+200: 1
+404: 1
+)"));
+    std::remove("access.log");
+}
+
+TEST(ReadmeTour, Cut) {
+    auto const example = [] {
+        std::string const csv = "name,,age";
+        for (std::string_view field : csv | cut(","))
+            std::cout << '[' << field << ']';
+        std::cout << '\n';
+        csv | cut(",") | reverse | print;
+        auto const kept = std::string("a b c") | cut(" ") | to<std::vector>(); // std::strings
+        std::cout << kept.size() << " pieces, the last " << kept.back() << '\n';
+    };
+    EXPECT_EQ(test::output_of(example), text(R"(
+[name][][age]
+age,,name
+3 pieces, the last c
 )"));
 }
 
@@ -422,6 +526,21 @@ TEST(ReadmeLifetimes, Temporaries) {
     EXPECT_EQ(test::output_of(example), text(R"(
 2,4
 or,not
+)"));
+}
+
+TEST(ReadmeLifetimes, WhatAResultHolds) {
+    auto const example = [] {
+        std::vector<std::string> const names{"ann", "bob"};
+        auto const referring = names | enumerate() | to<std::vector>(); // refers to names
+        auto const owning = std::string("cy dee") | split(" ") | enumerate() | to<std::vector>();
+        std::cout << referring.back() << ' ' << owning.back() << '\n'; // the pieces were copied
+        static_assert(
+            std::is_same_v<decltype(referring), std::vector<indexed<std::string const&>> const>);
+        static_assert(std::is_same_v<decltype(owning), std::vector<indexed<std::string>> const>);
+    };
+    EXPECT_EQ(test::output_of(example), text(R"(
+1:bob 1:dee
 )"));
 }
 

@@ -1,4 +1,5 @@
 #include <rill/container.hpp>
+#include <rill/count.hpp>
 #include <rill/print.hpp>
 #include <rill/range.hpp>
 #include <rill/reverse.hpp>
@@ -11,8 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -103,4 +106,27 @@ TEST(Skip, JumpsThroughEveryLayerWhoseStepsCannotBeSeen) {
     std::uint64_t sum = 0;
     for_each(numbers | take(all) | skip(all - 3), [&](std::uint64_t x) { sum += x - (all - 10); });
     EXPECT_EQ(sum, 7u + 8u + 9u) << "for_each walks the same jump";
+}
+
+TEST(Skip, ExactAtTheLimitsOfUint64) {
+    // 2^64 elements, one more than a std::uint64_t counts, and 2^64 of long long.
+    auto const all = range(0ull, ~0ull);
+    auto const longs = range(LLONG_MIN, LLONG_MAX);
+    struct {
+        char const* what;
+        std::uint64_t counted;
+        std::uint64_t expected;
+    } const cases[] = {
+        {"skip(5)", all | skip(5) | count(), ~0ull - 4},
+        {"skip(1)", all | skip(1) | count(), ~0ull},
+        {"skip(2^64 - 1)", all | skip(~0ull) | count(), 1},
+        {"long long, skip(5)", longs | skip(5) | count(), ~0ull - 4},
+        {"reverse | skip(5)", all | reverse | skip(5) | count(), ~0ull - 4},
+        {"skip(2^63) | skip(2^63 - 1)", all | skip(1ull << 63) | skip((1ull << 63) - 1) | count(),
+         1},
+        {"skip(2^63) | skip(2^63)", all | skip(1ull << 63) | skip(1ull << 63) | count(), 0},
+    };
+    for (auto const& c : cases)
+        EXPECT_EQ(c.counted, c.expected) << c.what;
+    EXPECT_THROW(all | skip(0) | count(), std::overflow_error);
 }

@@ -1,5 +1,7 @@
 #include <rill/container.hpp>
+#include <rill/count.hpp>
 #include <rill/filter.hpp>
+#include <rill/front.hpp>
 #include <rill/join.hpp>
 #include <rill/match.hpp>
 #include <rill/print.hpp>
@@ -13,9 +15,11 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
 #include <limits>
 #include <list>
+#include <optional>
 #include <stdexcept>
 #include <type_traits>
 #include <vector>
@@ -154,4 +158,47 @@ TEST(Stride, RejectsAStepOfZero) {
     EXPECT_THROW((stride_view<range_view<int>, true>(range(1, 3), 0)), std::invalid_argument);
 #endif
     EXPECT_EQ(test::forward(range(1, 3) | stride(1)), (int_vector{1, 2, 3}));
+}
+
+TEST(Stride, ExactAtTheLimitsOfUint64) {
+    // 2^64 elements, one more than a std::uint64_t counts, and 2^64 of long long.
+    auto const all = range(0ull, ~0ull);
+    auto const longs = range(LLONG_MIN, LLONG_MAX);
+    constexpr unsigned long long top = ~0ull;
+    struct {
+        char const* what;
+        std::optional<unsigned long long> actual;
+        std::optional<unsigned long long> expected;
+    } const cases[] = {
+        {"stride(2) | back()", all | stride(2) | back(), top - 1},
+        {"stride(3) | back(): 2^64 = 3 q + 1", all | stride(3) | back(), top},
+        {"stride(2^64 - 1) | back()", all | stride(top) | back(), top},
+        {"stride(2^63) | back()", all | stride(1ull << 63) | back(), 1ull << 63},
+        {"stride(2^64 - 1) | count()", all | stride(top) | count(), 2},
+        {"stride(2) | count()", all | stride(2) | count(), 1ull << 63},
+        {"stride(1) | reverse | skip(1) | front()", all | stride(1) | reverse | skip(1) | front(),
+         top - 1},
+        {"stride(2) | reverse | skip(2^63 - 1) | front()",
+         all | stride(2) | reverse | skip((1ull << 63) - 1) | front(), 0},
+        {"stride(2) | skip(2^63 - 1) | front()", all | stride(2) | skip((1ull << 63) - 1) | front(),
+         top - 1},
+        {"stride(2) | skip(2^63) | front()", all | stride(2) | skip(1ull << 63) | front(),
+         std::nullopt},
+        {"stride(2) | skip(2^64 - 1) | front(), one jump", all | stride(2) | skip(top) | front(),
+         std::nullopt},
+        {"stride(3) | skip((2^64 - 1) / 3) | front()", all | stride(3) | skip(top / 3) | front(),
+         top},
+        {"stride(2^63) | skip(2^64 - 1) | front()", all | stride(1ull << 63) | skip(top) | front(),
+         std::nullopt},
+        {"stride(2) | stride(2) | skip(2^62 - 1) | front()",
+         all | stride(2) | stride(2) | skip((1ull << 62) - 1) | front(), top - 3},
+        {"stride(2) | stride(2^63) | skip(1) | front()",
+         all | stride(2) | stride(1ull << 63) | skip(1) | front(), std::nullopt},
+    };
+    for (auto const& c : cases)
+        EXPECT_EQ(c.actual, c.expected) << c.what;
+
+    EXPECT_EQ(longs | stride(2) | back(), LLONG_MAX - 1);
+    EXPECT_EQ(longs | stride(3) | back(), LLONG_MAX);
+    EXPECT_EQ(longs | stride(2) | skip(~0ull >> 1) | front(), LLONG_MAX - 1);
 }

@@ -1,8 +1,10 @@
 #include <rill/container.hpp>
+#include <rill/front.hpp>
 #include <rill/join.hpp>
 #include <rill/match.hpp>
 #include <rill/range.hpp>
 #include <rill/reverse.hpp>
+#include <rill/skip.hpp>
 #include <rill/take.hpp>
 #include <rill/take_while.hpp>
 #include <rill/transform.hpp>
@@ -13,6 +15,7 @@
 
 #include <cstdint>
 #include <list>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -217,4 +220,27 @@ TEST(TakeWhile, ANamedPredicateIsReferredTo) {
     bound = 5;
     EXPECT_EQ(test::forward(view), (int_vector{1, 2, 3, 4}));
     EXPECT_EQ(test::forward(v | skip_while(below)), (int_vector{5}));
+}
+
+TEST(TakeWhile, SkipWhileExactAtTheLimitsOfUint64) {
+    // 2^64 elements, one more than a std::uint64_t counts; three dropped, 2^64 - 3 kept.
+    auto const all = range(0ull, ~0ull);
+    constexpr unsigned long long top = ~0ull;
+    auto const below_three = [](unsigned long long x) { return x < 3; };
+    auto const none = [](unsigned long long) { return false; };
+    struct {
+        char const* what;
+        std::optional<unsigned long long> actual;
+        std::optional<unsigned long long> expected;
+    } const cases[] = {
+        {"reverse | front()", all | skip_while(below_three) | reverse | front(), top},
+        {"reverse | skip(2^64 - 4) | front()",
+         all | skip_while(below_three) | reverse | skip(top - 3) | front(), 3},
+        {"reverse | skip(2^64 - 3) | front()",
+         all | skip_while(below_three) | reverse | skip(top - 2) | front(), std::nullopt},
+        {"nothing dropped, reverse | skip(2^64 - 1) | front()",
+         all | skip_while(none) | reverse | skip(top) | front(), 0},
+    };
+    for (auto const& c : cases)
+        EXPECT_EQ(c.actual, c.expected) << c.what;
 }

@@ -1,4 +1,7 @@
 #include <rill/container.hpp>
+#include <rill/enumerate.hpp>
+#include <rill/flatten.hpp>
+#include <rill/lines.hpp>
 #include <rill/range.hpp>
 #include <rill/reverse.hpp>
 #include <rill/skip.hpp>
@@ -6,6 +9,7 @@
 #include <rill/take.hpp>
 #include <rill/to.hpp>
 #include <rill/transform.hpp>
+#include <rill/zip.hpp>
 
 #include <gtest/gtest.h>
 
@@ -13,8 +17,10 @@
 #include <list>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -92,4 +98,45 @@ TEST(To, MapsPairsAndKeepsTheFirstOfEqualKeys) {
     EXPECT_EQ(m | to<std::map>(), m);
     EXPECT_EQ((m | reverse | to<std::map<std::string, long>>()),
               (std::map<std::string, long>{{"x", 1}, {"y", 2}}));
+}
+
+// Strings too long for the string's own small buffer, so that reading one after it is gone is a
+// read of freed memory.
+TEST(To, OwnsTheElementsOfAViewThatOwnsThem) {
+    std::string const a = "the first string, too long to be kept inside std::string";
+    std::string const b = "the second string, also too long for the small buffer";
+    using indexed_words = std::vector<indexed<std::string>>;
+    indexed_words const numbered{{0, a}, {1, b}};
+
+    std::istringstream in(a + "\n" + b + "\n");
+    auto const from_lines = lines(in) | enumerate() | to<std::vector>();
+    static_assert(std::is_same_v<decltype(from_lines), indexed_words const>);
+    EXPECT_EQ(from_lines, numbered);
+
+    auto const from_pieces = (a + ";" + b) | split(";") | enumerate() | to<std::vector>();
+    static_assert(std::is_same_v<decltype(from_pieces), indexed_words const>);
+    EXPECT_EQ(from_pieces, numbered);
+
+    auto const zipped = zip(words{a, b}, range(1, 9)) | to<std::vector>();
+    static_assert(std::is_same_v<decltype(zipped), std::vector<std::pair<std::string, int>> const>);
+    EXPECT_EQ(zipped, (std::vector<std::pair<std::string, int>>{{a, 1}, {b, 2}}));
+
+    auto const flat = std::vector<words>{{a}, {b}} | flatten() | enumerate() | to<std::vector>();
+    static_assert(std::is_same_v<decltype(flat), indexed_words const>);
+    EXPECT_EQ(flat, numbered);
+
+    // Over a named container the elements may go on referring to it.
+    words const named{a, b};
+    static_assert(std::is_same_v<decltype(named | enumerate() | to<std::vector>()),
+                                 std::vector<indexed<std::string const&>>>);
+}
+
+TEST(To, MapsPairsOfReferencesToValues) {
+    words const names{"ann", "bob"};
+    ints const years{1990, 1985};
+    auto const by_name = names | zip(years) | to<std::map>();
+    static_assert(std::is_same_v<decltype(by_name), std::map<std::string, int> const>);
+    EXPECT_EQ(by_name, (std::map<std::string, int>{{"ann", 1990}, {"bob", 1985}}));
+    EXPECT_EQ(years | zip(names) | to<std::unordered_map>(),
+              (std::unordered_map<int, std::string>{{1990, "ann"}, {1985, "bob"}}));
 }

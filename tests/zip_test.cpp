@@ -1,5 +1,8 @@
+#include <rill/concat.hpp>
 #include <rill/container.hpp>
+#include <rill/count.hpp>
 #include <rill/filter.hpp>
+#include <rill/front.hpp>
 #include <rill/join.hpp>
 #include <rill/match.hpp>
 #include <rill/print.hpp>
@@ -15,7 +18,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <climits>
+#include <cstdint>
 #include <list>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -187,4 +194,40 @@ TEST(Zip, WalksEachPartOnlyAsFarAsNeeded) {
     };
     EXPECT_EQ(forward_pairs(zip(range(1, 2), v | match(logged))), (int_pairs{{1, 1}, {2, 2}}));
     EXPECT_EQ(tested, (std::vector<int>{1, 2})) << "a part after the one that ended is not stepped";
+}
+
+TEST(Zip, ExactAtTheLimitsOfUint64) {
+    // 2^64 elements, one more than a std::uint64_t counts, and 2^64 of long long.
+    auto const all = range(0ull, ~0ull);
+    auto const longs = range(LLONG_MIN, LLONG_MAX);
+    constexpr unsigned long long top = ~0ull;
+    using both = std::pair<unsigned long long, unsigned long long>;
+    struct {
+        char const* what;
+        std::optional<both> actual;
+        std::optional<both> expected;
+    } const cases[] = {
+        {"zip(all, all) | back()", zip(all, all) | back(), both{top, top}},
+        {"zip(all, 1 to 2^64 - 1) | back()", zip(all, range(1ull, top)) | back(),
+         both{top - 1, top}},
+        {"zip(1 to 2^64 - 1, all) | back()", zip(range(1ull, top), all) | back(),
+         both{top, top - 1}},
+        {"zip(all, all) | skip(2^64 - 1) | front()", zip(all, all) | skip(top) | front(),
+         both{top, top}},
+        {"zip(all, all) | reverse | skip(2^64 - 1) | front()",
+         zip(all, all) | reverse | skip(top) | front(), both{0, 0}},
+        {"zip(all, all) | skip(2^63) | skip(2^63 - 1) | front()",
+         zip(all, all) | skip(1ull << 63) | skip((1ull << 63) - 1) | front(), both{top, top}},
+        {"zip(all ++ all, all) | back()", zip(all | concat(all), all) | back(), both{top, top}},
+        {"zip(all, all ++ all) | back()", zip(all, all | concat(all)) | back(), both{top, top}},
+    };
+    for (auto const& c : cases)
+        EXPECT_EQ(c.actual, c.expected) << c.what;
+
+    using mixed = std::pair<unsigned long long, long long>;
+    EXPECT_EQ(zip(all, longs) | back(), (mixed{top, LLONG_MAX}));
+    EXPECT_EQ(zip(all, range(1ull, top)) | count(), top);
+    EXPECT_THROW(zip(all, all) | count(), std::overflow_error);
+    EXPECT_THROW(zip(all | concat(all), all | concat(all)) | back(), std::overflow_error)
+        << "the last element's index does not fit";
 }

@@ -30,25 +30,34 @@ struct quantifier_class : detail::holder {
 
 /// Whether p accepts at least one element of a view: `v | any_of(p)`; false for an empty view.
 template <class F>
-quantifier_class<F, detail::quantifier::any> any_of(F&& p) {
+detail::unless_rill_object_t<F, quantifier_class<F, detail::quantifier::any>> any_of(F&& p) {
     return quantifier_class<F, detail::quantifier::any>(std::forward<F>(p));
 }
 
 /// Whether p accepts every element of a view: `v | all_of(p)`; true for an empty view.
 template <class F>
-quantifier_class<F, detail::quantifier::all> all_of(F&& p) {
+detail::unless_rill_object_t<F, quantifier_class<F, detail::quantifier::all>> all_of(F&& p) {
     return quantifier_class<F, detail::quantifier::all>(std::forward<F>(p));
 }
 
 /// Whether p accepts no element of a view: `v | none_of(p)`; true for an empty view.
 template <class F>
-quantifier_class<F, detail::quantifier::none> none_of(F&& p) {
+detail::unless_rill_object_t<F, quantifier_class<F, detail::quantifier::none>> none_of(F&& p) {
     return quantifier_class<F, detail::quantifier::none>(std::forward<F>(p));
 }
 
+namespace detail {
+/// any_of, all_of or none_of named without its call.
+template <class F, quantifier Q, class D>
+struct require_call<quantifier_class<F, Q>, D> {
+    static_assert(always_false<D>,
+                  "any_of, all_of and none_of are functions: write any_of(predicate)");
+};
+} // namespace detail
+
 /// The answer of any_of, all_of or none_of for a private copy of the view.
 template <class V, class F, detail::quantifier Q, std::enable_if_t<is_view_v<V>, bool> = true>
-bool operator|(V const& view, quantifier_class<F, Q> const& h) {
+auto operator|(V const& view, quantifier_class<F, Q> const& h) {
     static_assert(detail::is_predicate_v<std::remove_const_t<F>&, detail::reference_t<V>>,
                   "any_of, all_of and none_of need a predicate that takes the view's elements and "
                   "returns something usable as bool; adapt its parameter or its result");

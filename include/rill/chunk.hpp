@@ -21,22 +21,24 @@
 
 namespace detail {
 
+namespace types {
+
 /// V's elements from a saved position on, the position first() returns to. A group of a chunk
 /// view is a take view over one of these, which never steps it back beyond that position.
 template <class V>
 class resume_view : public iterable<resume_view<V>> {
     template <class, class>
-    friend struct walker;
+    friend struct detail::walker;
 
     V start;
     V view;
-    std::uint64_t left; // elements from start on, where V knows its size
+    exact_size left; // elements from start on, where V knows its size
 
 public:
     using element_type = element_t<V>;
 
     /// The elements of v from the one it is on, of which there are n.
-    resume_view(V const& at, std::uint64_t n) : start(at), view(at), left(n) {}
+    resume_view(V const& at, exact_size n) : start(at), view(at), left(n) {}
 
     RILL_ALWAYS_INLINE bool first() {
         view = start;
@@ -54,8 +56,14 @@ public:
     }
 };
 
+} // namespace types
+
+using types::resume_view;
+
 template <class V>
 inline constexpr bool stable_elements_v<resume_view<V>> = stable_elements_v<V>;
+template <class V>
+inline constexpr bool borrowed_elements_v<resume_view<V>> = borrowed_elements_v<V>;
 
 /// A resumed view walks and jumps as its inner view.
 template <class V>
@@ -80,7 +88,7 @@ struct walker<resume_view<V>> : protocol_walker<resume_view<V>> {
         return walker<W>::same_position(a.view, b.view);
     }
     template <class W = V, std::enable_if_t<has_known_size_v<W>, bool> = true>
-    static std::uint64_t size(view_type const& v) {
+    static exact_size size(view_type const& v) {
         return v.left;
     }
 };
@@ -98,6 +106,14 @@ struct chunk_class : detail::holder {
 inline chunk_class chunk(std::uint64_t n) {
     return chunk_class(detail::checked_step(n, "chunk needs groups of at least 1 element"));
 }
+
+namespace detail {
+/// chunk named without its call.
+template <class D>
+struct require_call<chunk_class, D> {
+    static_assert(always_false<D>, "chunk is a function: write chunk(n)");
+};
+} // namespace detail
 
 /// A view of V's elements in groups of n, each group a view of its own.
 template <class V, std::enable_if_t<is_view_v<V>, bool> = true>
@@ -131,11 +147,16 @@ public:
 
 private:
     // The inner elements from the current group's first one on, where V knows how many it has.
-    std::uint64_t left() const {
-        if constexpr (detail::has_known_size_v<V>)
-            return detail::walker<V>::size(groups.view) - groups.index * groups.step;
-        else
+    // The group's first element lies at index * step, which fits where the size does.
+    detail::exact_size left() const {
+        if constexpr (detail::has_known_size_v<V>) {
+            detail::exact_size const size = detail::walker<V>::size(groups.view);
+            if (size.fits())
+                return size.saturated() - groups.index * groups.step;
+            return size - detail::exact_size::product(groups.index, groups.step);
+        } else {
             return ~std::uint64_t(0);
+        }
     }
 };
 
@@ -151,7 +172,7 @@ struct walker<chunk_view<V, B>> : protocol_walker<chunk_view<V, B>> {
         return a.groups.index == b.groups.index;
     }
     template <class W = V, std::enable_if_t<has_known_size_v<W>, bool> = true>
-    static std::uint64_t size(view_type const& v) {
+    static exact_size size(view_type const& v) {
         return v.groups.size();
     }
 };

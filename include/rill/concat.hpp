@@ -5,7 +5,12 @@
 // The elements of the two parts must agree: where both parts hand out references to the same
 // type, current() hands out such a reference (const where either part's is); otherwise it
 // returns the two element types' std::common_type by value (an int part and a long part make
-// long elements), and parts without one are rejected where they are piped.
+// long elements), and parts without one are rejected where they are piped. concat never hands
+// out a view of a value it computed or owns: a common type that only views its characters or
+// elements (std::string_view beside std::strings) is taken where the other part borrows them from
+// a caller's container; where that part computes them (a transform) or owns them (a temporary
+// container, split pieces), its own element type is handed out (std::string), and parts that
+// cannot both make it are rejected where they are piped.
 //
 // A concat view walks backwards where both parts do, and steps off either end and back as its
 // parts do. It knows its length where both parts do, and jumps through both parts.
@@ -44,11 +49,38 @@ struct concat_reference<
                                     std::remove_const_t<element> const&, element&>;
 };
 
-template <class RA, class RB, class = void>
-inline constexpr bool has_concat_reference_v = false;
-template <class RA, class RB>
-inline constexpr bool
-    has_concat_reference_v<RA, RB, std::void_t<typename concat_reference<RA, RB>::type>> = true;
+/// Whether handing out P's elements as C would make C refer to what the view computes or owns:
+/// C is a view of something held elsewhere (a std::string_view, a std::span), P's elements are
+/// of another type, and P does not borrow them from a caller's container.
+template <class P, class C>
+inline constexpr bool lends_to_v =
+    is_borrowed_view_v<C> && !std::is_same_v<remove_cvref_t<reference_t<P>>, C> &&
+    !borrowed_elements_v<P>;
+
+/// What a concat view of parts A and B hands out: concat_reference of their references, except
+/// that where that would be a view of a value the concat view computes or owns (std::string_view
+/// over computed or owned std::strings), the owning element type of that part (std::string),
+/// which both parts must then make. No type where the parts have no common type.
+template <class A, class B, class = void>
+struct concat_element {};
+template <class A, class B>
+struct concat_element<
+    A, B, std::void_t<typename concat_reference<reference_t<A>, reference_t<B>>::type>> {
+    using common = typename concat_reference<reference_t<A>, reference_t<B>>::type;
+    using owner = std::conditional_t<
+        lends_to_v<A, remove_cvref_t<common>>, element_t<A>,
+        std::conditional_t<lends_to_v<B, remove_cvref_t<common>>, element_t<B>, void>>;
+    using type = std::conditional_t<std::is_void_v<owner>, common, owner>;
+    static constexpr bool made_by_both =
+        std::is_void_v<owner> || (std::is_constructible_v<type, reference_t<A>> &&
+                                  std::is_constructible_v<type, reference_t<B>>);
+};
+
+template <class A, class B, class = void>
+inline constexpr bool has_concat_element_v = false;
+template <class A, class B>
+inline constexpr bool has_concat_element_v<A, B, std::void_t<typename concat_element<A, B>::type>> =
+    true;
 
 /// The view a concat operand becomes: a copy of a view, a container in place or owned, a copy
 /// of a built-in array; void for anything else.
@@ -92,7 +124,17 @@ auto concat(S&& s) {
     using source = decltype(detail::concat_operand_view(static_cast<S&&>(s)));
     if constexpr (!std::is_void_v<source>)
         return concat_class<source>(detail::concat_operand_view(static_cast<S&&>(s)));
+    else
+        return detail::failed_stage{};
 }
+
+namespace detail {
+/// concat named without its call.
+template <class S, class D>
+struct require_call<concat_class<S>, D> {
+    static_assert(always_false<D>, "concat is a function: write concat(sequence)");
+};
+} // namespace detail
 
 /// A view of A's elements followed by B's.
 template <class A, class B, std::enable_if_t<is_view_v<A> && is_view_v<B>, bool> = true>
@@ -100,8 +142,7 @@ class concat_view : public detail::iterable<concat_view<A, B, true>> {
     template <class, class>
     friend struct detail::walker;
 
-    using reference =
-        typename detail::concat_reference<detail::reference_t<A>, detail::reference_t<B>>::type;
+    using reference = typename detail::concat_element<A, B>::type;
     static constexpr bool backwards =
         detail::walks_backward_v<A> && detail::walks_backward_v<B>;
 
@@ -188,6 +229,9 @@ namespace detail {
 template <class A, class B, bool W>
 inline constexpr bool stable_elements_v<concat_view<A, B, W>> =
     stable_elements_v<A>&& stable_elements_v<B>;
+template <class A, class B, bool W>
+inline constexpr bool borrowed_elements_v<concat_view<A, B, W>> =
+    borrowed_elements_v<A>&& borrowed_elements_v<B>;
 
 /// A concat view walks one part, then the other, unless the sink or the limit stopped it.
 template <class A, class B, bool W>
@@ -264,8 +308,8 @@ struct walker<concat_view<A, B, W>> : protocol_walker<concat_view<A, B, W>> {
     }
     template <class X = A,
               std::enable_if_t<has_known_size_v<X> && has_known_size_v<B>, bool> = true>
-    static std::uint64_t size(view_type const& v) {
-        return saturated_sum(walker<X>::size(v.front), walker<B>::size(v.back));
+    static exact_size size(view_type const& v) {
+        return walker<X>::size(v.front) + walker<B>::size(v.back);
     }
 };
 
@@ -274,12 +318,19 @@ struct walker<concat_view<A, B, W>> : protocol_walker<concat_view<A, B, W>> {
 /// Builds the concat view of a and the appended sequence.
 template <class A, class S, std::enable_if_t<is_view_v<A>, bool> = true>
 auto operator|(A const& a, concat_class<S> const& h) {
-    if constexpr (detail::has_concat_reference_v<detail::reference_t<A>, detail::reference_t<S>>) {
-        return concat_view<A, S, true>(a, h.source);
-    } else {
+    if constexpr (!detail::has_concat_element_v<A, S>) {
         static_assert(detail::always_false<S>,
                       "concat needs two sequences whose elements are of one type or have a common "
                       "type; transform one of them into the other's element type first");
+        return detail::failed_stage{};
+    } else if constexpr (!detail::concat_element<A, S>::made_by_both) {
+        static_assert(detail::always_false<S>,
+                      "concat would hand out views (such as std::string_view) of elements that it "
+                      "computes or owns, which are gone once it moves on; transform the parts "
+                      "into one owning type (such as std::string) first");
+        return detail::failed_stage{};
+    } else {
+        return concat_view<A, S, true>(a, h.source);
     }
 }
 

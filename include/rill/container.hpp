@@ -6,6 +6,10 @@
 // view, and a standard view (cheap to copy by definition) is copied. A sequence walks backwards
 // where its iterators are bidirectional and its end is an iterator too; forward-only ones (a
 // std::forward_list, an unordered container) make forward-only views.
+//
+// Copies of a view may be walked on several threads at once: copies of an owning view share one
+// container, which their walks only read, and a shared standard view that caches what its first
+// begin() found is begun once, under a flag, before any walk reads it.
 #ifndef RILL_CONTAINER_HPP
 #define RILL_CONTAINER_HPP
 
@@ -18,6 +22,7 @@
 #include <atomic> // the owning view's reference count
 #endif
 #include <iterator>
+#include <mutex>       // std::call_once: a shared caching standard view is begun once
 #include <string_view> // a string view is copied, not referred to
 #include <type_traits>
 #include <utility>
@@ -104,6 +109,7 @@ public:
     using access = C const;
     explicit container_handle(C const& c) : container_(&c) {}
     C const& get() const { return *container_; }
+    C const& start() const { return *container_; }
 
 private:
     C const* container_;
@@ -143,11 +149,12 @@ class container_handle<C, C, false> {
         // A standard view that caches what it found is walked mutably, in its one shared place.
         mutable C container;
         shared_count references;
+        std::once_flag begun;
     };
 
 public:
     using access = std::conditional_t<is_multipass_v<C const>, C const, C>;
-    explicit container_handle(C c) : block_(new block{std::move(c), {}}) {}
+    explicit container_handle(C c) : block_(new block{std::move(c), {}, {}}) {}
     container_handle(container_handle const& other) noexcept : block_(other.block_) {
         block_->references.acquire();
     }
@@ -160,6 +167,19 @@ public:
     ~container_handle() { release(); }
 
     access& get() const { return block_->container; }
+    /// The container, for a walk to start from either end. A sequence walked only when not
+    /// const (a standard view that keeps what its first begin() found, as std::views::filter
+    /// does, also when reached through another's end(), as std::views::reverse's) is begun and
+    /// ended once, by whichever copy starts first, while the others wait; later walks, on any
+    /// thread, only read what those first calls kept.
+    access& start() const {
+        if constexpr (!std::is_const_v<access>)
+            std::call_once(block_->begun, [this] {
+                static_cast<void>(begin_of(block_->container));
+                static_cast<void>(end_of(block_->container));
+            });
+        return block_->container;
+    }
 
 private:
     void release() noexcept {
@@ -176,6 +196,8 @@ public:
     using access = std::conditional_t<is_multipass_v<C const>, C const, C>;
     explicit container_handle(C c) : view_(std::move(c)) {}
     access& get() const { return view_; }
+    // Each copy holds its own view, which only its own walks begin.
+    access& start() const { return view_; }
 
 private:
     // A view that caches what it found (std::views::drop_while) is walked mutably.
@@ -372,12 +394,12 @@ public:
                                bool> = true>
     explicit container_wrapper_view(T&& c) : container_(static_cast<T&&>(c)) {}
 
-    RILL_ALWAYS_INLINE bool first() { return position_.first(container_.get()); }
+    RILL_ALWAYS_INLINE bool first() { return position_.first(container_.start()); }
     RILL_ALWAYS_INLINE typename position::reference current() { return position_.current(); }
     RILL_ALWAYS_INLINE bool next() { return position_.next(container_.get()); }
     template <class A = access, std::enable_if_t<detail::walks_back_v<A>, bool> = true>
     RILL_ALWAYS_INLINE bool last() {
-        return position_.last(container_.get());
+        return position_.last(container_.start());
     }
     template <class A = access, std::enable_if_t<detail::walks_back_v<A>, bool> = true>
     RILL_ALWAYS_INLINE bool previous() {
@@ -396,6 +418,13 @@ namespace detail {
 
 template <class S, class C, bool B>
 inline constexpr bool stable_elements_v<container_wrapper_view<S, C, B>> = true;
+
+// A reference view borrows the caller's container; of the views that hold their sequence, only
+// a borrowed standard view (a std::string_view, a std::span) refers past itself.
+template <class C, bool B>
+inline constexpr bool borrowed_elements_v<container_wrapper_view<C const&, C, B>> = true;
+template <class C, bool B>
+inline constexpr bool borrowed_elements_v<container_wrapper_view<C, C, B>> = is_borrowed_view_v<C>;
 
 /// Whether V is a view straight over a contiguous container, which walker<V>::container reads.
 template <class V>
@@ -439,7 +468,7 @@ struct walker<container_wrapper_view<S, C, B>> : protocol_walker<container_wrapp
                                    (is_random_access_v<A> &&
                                     std::is_same_v<sequence_iterator_t<A>, sequence_sentinel_t<A>>),
                                bool> = true>
-    static std::uint64_t size(view_type const& view) {
+    static exact_size size(view_type const& view) {
         A& c = view.container_.get();
         if constexpr (has_size_member_v<A>)
             return static_cast<std::uint64_t>(c.size());

@@ -23,9 +23,16 @@
 
 #include <cstddef>
 #include <cstdint>
+#if defined(__cpp_exceptions)
+#include <stdexcept> // a count or a position beyond std::uint64_t
+#else
+#include <cstdio>  // a count or a position beyond std::uint64_t: the message
+#include <cstdlib> // a count or a position beyond std::uint64_t: std::abort
+#endif
 #include <iterator> // iterator categories, std::begin and std::end of sequences
 #include <memory>   // std::addressof
 #include <new>      // detail::box re-creates closures that cannot be assigned
+#include <tuple>    // detail::value_form of tuples
 #include <type_traits>
 #include <utility>
 
@@ -185,8 +192,19 @@ struct element_type_of<V, std::void_t<typename V::element_type>> {
 template <class V>
 using element_t = typename element_type_of<V>::type;
 
+// What a view, an iterator or a holder of rill's carries, as a base or as a template argument,
+// lives in detail::types, never in detail itself: argument-dependent lookup searches the
+// namespaces of those, and detail::types holds no functions (hidden friends aside), so no helper
+// of rill's joins the overloads of a user's unqualified call. The names are declared in detail
+// as well, where the headers use them.
+namespace types {
+
 /// Base of every holder: the right operands of | that carry an adaptor's or a sink's parameters.
 struct holder {};
+
+} // namespace types
+
+using types::holder;
 
 template <class H>
 inline constexpr bool is_holder_v = std::is_base_of_v<holder, remove_cvref_t<H>>;
@@ -211,10 +229,19 @@ RILL_ALWAYS_INLINE inline decltype(auto) invoke(F&& f, A&& a) {
     }
 }
 
+/// Whether V reads its elements once, front to back, from something that cannot be read again
+/// (the lines of a stream): such a view never walks backwards.
+template <class V>
+inline constexpr bool reads_once_v = false;
+
 /// Stops the build where an adaptor would walk a forward-only view backwards.
 template <class V>
 constexpr void require_backward_walk() {
-    static_assert(has_backward_protocol_v<V>,
+    static_assert(!reads_once_v<V>,
+                  "the lines of a stream are read once, front to back, so reverse and last cannot "
+                  "walk them; keep them in memory with lines(stream), or read a file with "
+                  "read_lines(path), which walks backwards");
+    static_assert(has_backward_protocol_v<V> || reads_once_v<V>,
                   "reverse (and so last) needs a view that can walk backwards; skip, "
                   "take_while and transform views, forward-only sequences, and enumerate, zip, "
                   "chunk and stride over views of unknown length walk forwards only, so reverse "
@@ -411,6 +438,132 @@ RILL_ALWAYS_INLINE inline count_limit tighter(count_limit l, std::uint64_t n) {
     return {l.left < n ? l.left : n};
 }
 
+/// How many elements a view has, exactly: high * 2^64 + low. A range over every std::uint64_t
+/// has 2^64 elements, one more than a std::uint64_t holds, and a concat of two of them 2^65; a
+/// view's type has far too few parts to reach 2^128. Positions stay std::uint64_t: where one that
+/// a size gives does not fit, the operation throws std::overflow_error rather than answer
+/// another one (it aborts with the message in builds without exceptions).
+class exact_size {
+public:
+    constexpr exact_size(std::uint64_t n = 0) noexcept : high_(0), low_(n) {}
+    constexpr exact_size(std::uint64_t high, std::uint64_t low) noexcept : high_(high), low_(low) {}
+    /// n + 1, for the n elements after the first (the distance between two bounds).
+    static constexpr exact_size one_more_than(std::uint64_t n) noexcept {
+        return {n == ~std::uint64_t(0) ? 1u : 0u, n + 1};
+    }
+    /// a * b, for the elements of a steps of b.
+    static constexpr exact_size product(std::uint64_t a, std::uint64_t b) noexcept {
+        std::uint64_t const mask = 0xffffffffu;
+        std::uint64_t const low_low = (a & mask) * (b & mask);
+        std::uint64_t const high_low = (a >> 32) * (b & mask);
+        std::uint64_t const low_high = (a & mask) * (b >> 32);
+        std::uint64_t const middle = (low_low >> 32) + (high_low & mask) + (low_high & mask);
+        return {(a >> 32) * (b >> 32) + (high_low >> 32) + (low_high >> 32) + (middle >> 32),
+                (middle << 32) | (low_low & mask)};
+    }
+
+    RILL_ALWAYS_INLINE constexpr bool empty() const noexcept { return (high_ | low_) == 0; }
+    /// Whether a std::uint64_t holds it.
+    RILL_ALWAYS_INLINE constexpr bool fits() const noexcept { return high_ == 0; }
+    /// The size where a std::uint64_t holds it, the largest std::uint64_t otherwise: for bounds
+    /// that no walk reaches.
+    RILL_ALWAYS_INLINE constexpr std::uint64_t saturated() const noexcept {
+        return high_ == 0 ? low_ : ~std::uint64_t(0);
+    }
+    /// The size as a count, which must fit: std::overflow_error with the message otherwise.
+    std::uint64_t count(char const* message) const {
+        if (high_ != 0)
+            overflow(message);
+        return low_;
+    }
+    /// The index of the last element, which must fit: std::overflow_error with the message
+    /// otherwise. One below zero, wrapped round, for no elements.
+    RILL_ALWAYS_INLINE std::uint64_t last_index(char const* message) const {
+        if (high_ != 0 && (high_ != 1 || low_ != 0))
+            overflow(message);
+        return low_ - 1;
+    }
+    // The operations that positions use test fits() first, so that where the optimiser knows
+    // it (a container's size) they are the arithmetic of one std::uint64_t.
+
+    /// How many elements follow the one at index i.
+    RILL_ALWAYS_INLINE constexpr exact_size after(std::uint64_t i) const noexcept {
+        if (high_ == 0)
+            return low_ - i - 1;
+        return *this - exact_size(i) - exact_size(1);
+    }
+    /// The size without its first n elements, or 0 where it has no more than n.
+    RILL_ALWAYS_INLINE constexpr exact_size without(std::uint64_t n) const noexcept {
+        if (high_ == 0)
+            return low_ > n ? low_ - n : 0;
+        return *this - exact_size(n);
+    }
+    /// This size divided by d, which must not be 0, and the remainder.
+    constexpr exact_size divided(std::uint64_t d, std::uint64_t& remainder) const noexcept {
+        if (high_ == 0) {
+            remainder = low_ % d;
+            return low_ / d;
+        }
+        // Long division of the low half, one bit at a time, after the high half's remainder
+        // (below d); a bit shifted out of the partial remainder makes it exceed d.
+        std::uint64_t r = high_ % d;
+        std::uint64_t quotient = 0;
+        for (int bit = 63; bit >= 0; --bit) {
+            bool const carry = (r >> 63) != 0;
+            r = (r << 1) | ((low_ >> bit) & 1u);
+            quotient <<= 1;
+            if (carry || r >= d) {
+                r -= d;
+                quotient |= 1u;
+            }
+        }
+        remainder = r;
+        return {high_ / d, quotient};
+    }
+
+    friend constexpr exact_size operator+(exact_size a, exact_size b) noexcept {
+        std::uint64_t const low = a.low_ + b.low_;
+        return {a.high_ + b.high_ + (low < a.low_ ? 1u : 0u), low};
+    }
+    /// a - b, where b is no larger than a.
+    friend constexpr exact_size operator-(exact_size a, exact_size b) noexcept {
+        return {a.high_ - b.high_ - (a.low_ < b.low_ ? 1u : 0u), a.low_ - b.low_};
+    }
+    friend constexpr bool operator==(exact_size a, exact_size b) noexcept {
+        return a.high_ == b.high_ && a.low_ == b.low_;
+    }
+    friend constexpr bool operator!=(exact_size a, exact_size b) noexcept { return !(a == b); }
+    friend constexpr bool operator<(exact_size a, exact_size b) noexcept {
+        return a.high_ < b.high_ || (a.high_ == b.high_ && a.low_ < b.low_);
+    }
+    friend constexpr bool operator>(exact_size a, exact_size b) noexcept { return b < a; }
+    friend constexpr bool operator<=(exact_size a, exact_size b) noexcept { return !(b < a); }
+    friend constexpr bool operator>=(exact_size a, exact_size b) noexcept { return !(a < b); }
+    /// Writes the size in decimal where it fits, as "high * 2^64 + low" otherwise.
+    template <class Stream>
+    friend Stream& operator<<(Stream& out, exact_size s) {
+        if (s.high_ != 0)
+            out << s.high_ << " * 2^64 + ";
+        out << s.low_;
+        return out;
+    }
+
+    /// Reports a count or a position that does not fit in a std::uint64_t.
+    [[noreturn]] static void overflow(char const* message) {
+#if defined(__cpp_exceptions)
+        throw std::overflow_error(message);
+#else
+        std::fputs(message, stderr);
+        std::fputc('\n', stderr);
+        std::abort();
+#endif
+    }
+
+private:
+    std::uint64_t high_;
+    std::uint64_t low_;
+};
+
 /// The internal walk that the drivers use: it hands elements to a sink (which answers whether
 /// to go on) instead of answering protocol calls one by one. This general form walks through
 /// the protocol; the specializations of walker make exactly the calls of the protocol walk that
@@ -420,8 +573,8 @@ RILL_ALWAYS_INLINE inline count_limit tighter(count_limit l, std::uint64_t n) {
 /// Besides walks and jumps, a view's walker may offer what iterators and sinks ask of it:
 ///   static bool same_position(V const& a, V const& b);  two copies of one view, both on an
 ///       element: whether they are on the same one (what makes its iterators forward ones)
-///   static std::uint64_t size(V const& v);  how many elements a walk yields, known without
-///       walking (saturated at the largest std::uint64_t)
+///   static exact_size size(V const& v);  how many elements a walk yields, known without
+///       walking, exactly, also where that is 2^64 or more
 template <class V, class = void>
 struct walker;
 
@@ -492,14 +645,9 @@ inline constexpr bool
 
 /// How many elements a walk of the view yields, known without walking.
 template <class V>
-std::uint64_t known_size(V const& view) {
+exact_size known_size(V const& view) {
     static_assert(has_known_size_v<V>, "known_size needs a view that knows its length");
     return walker<V>::size(view);
-}
-
-/// a + b, or the largest std::uint64_t where that does not fit.
-inline std::uint64_t saturated_sum(std::uint64_t a, std::uint64_t b) {
-    return a + b < a ? ~std::uint64_t(0) : a + b;
 }
 
 /// Whether the references a view's walk hands on stay valid after the walk steps on and after
@@ -507,6 +655,44 @@ inline std::uint64_t saturated_sum(std::uint64_t a, std::uint64_t b) {
 /// element, and iterators hand them out.
 template <class V>
 inline constexpr bool stable_elements_v = false;
+
+/// Whether every reference a walk of V hands on, or holds inside the values it hands on, points
+/// outside the view and all its copies, into a caller's container: then what a sink keeps of an
+/// element may go on referring to it after the view is gone. A reference view over a container
+/// says so, an adaptor that passes elements on says what its inner view says, and any other view
+/// (one that owns its container, computes its elements, or is not known to rill) does not.
+template <class V>
+inline constexpr bool borrowed_elements_v = false;
+
+/// The value form of an element: std::pair, std::tuple and enumerate's indexed with references in
+/// them become the same of values, at every depth; anything else stays as it is.
+template <class E>
+struct value_form {
+    using type = E;
+};
+template <class E>
+using value_form_t = typename value_form<E>::type;
+/// The value form of a member of a pair, a tuple or an indexed: a reference becomes a value, and
+/// a member that is a value keeps its const (the key of a std::map's pair).
+template <class M>
+using member_value_form_t =
+    value_form_t<std::conditional_t<std::is_reference_v<M>, remove_cvref_t<M>, M>>;
+template <class A, class B>
+struct value_form<std::pair<A, B>> {
+    using type = std::pair<member_value_form_t<A>, member_value_form_t<B>>;
+};
+template <class... E>
+struct value_form<std::tuple<E...>> {
+    using type = std::tuple<member_value_form_t<E>...>;
+};
+
+/// The owned form of an element of V: what a result that leaves the expression holds of one
+/// (to's elements, what front, back, find, minimum, maximum and fold return). The element type
+/// itself where V borrows its elements from a caller's container, its value form otherwise, so
+/// that nothing a sink returns refers into a view that is gone.
+template <class V>
+using owned_element_t =
+    std::conditional_t<borrowed_elements_v<V>, element_t<V>, value_form_t<element_t<V>>>;
 
 /// What an adaptor that builds a value from V's elements (enumerate, zip) keeps of each one: the
 /// reference where it stays valid (it points into a container), a copy of the element otherwise.
@@ -567,6 +753,8 @@ private:
     element const* element_ = nullptr;
 };
 
+namespace types {
+
 /// Selects the iterator that end() returns.
 struct at_end_tag {};
 
@@ -615,6 +803,25 @@ public:
         if constexpr (bidirectional)
             view_.emplace(view);
     }
+    view_iterator(view_iterator const&) = default;
+    view_iterator(view_iterator&&) = default;
+    /// Where copying the other iterator's view throws, this one stays where it was; where
+    /// moving the copy in throws after that, this one is left holding no view, at the end, as a
+    /// default-constructed iterator is.
+    view_iterator& operator=(view_iterator const& other) {
+        if (this != &other) {
+            slot<V> copy(other.view_);
+            take(std::move(copy), other.place_);
+        }
+        return *this;
+    }
+    view_iterator&
+    operator=(view_iterator&& other) noexcept(std::is_nothrow_move_constructible_v<V>) {
+        if (this != &other)
+            take(std::move(other.view_), other.place_);
+        return *this;
+    }
+    ~view_iterator() = default;
 
     RILL_ALWAYS_INLINE reference operator*() const { return view_->current(); }
     template <class P = pointer, std::enable_if_t<!std::is_void_v<P>, bool> = true>
@@ -660,6 +867,13 @@ public:
     friend bool operator!=(view_iterator const& a, view_iterator const& b) { return !(a == b); }
 
 private:
+    // Takes over a copy of another iterator's view and its place.
+    void take(slot<V>&& view, place at) {
+        place_ = place::unwalked_end;
+        view_ = std::move(view);
+        place_ = at;
+    }
+
     // current() is a non-const member, and dereferencing an iterator is not.
     mutable slot<V> view_;
     place place_ = place::unwalked_end;
@@ -677,6 +891,110 @@ struct iterable {
         return view_iterator<D>(static_cast<D const&>(*this), at_end_tag{});
     }
 };
+
+} // namespace types
+
+using types::at_end_tag;
+using types::iterable;
+using types::view_iterator;
+
+template <class T>
+inline constexpr bool is_view_iterator_v = false;
+template <class V>
+inline constexpr bool is_view_iterator_v<view_iterator<V>> = true;
+
+/// Whether T is an element type of rill's own (enumerate's indexed); its header says so.
+template <class T>
+inline constexpr bool is_rill_element_v = false;
+
+/// Whether T is one of rill's views, iterators, holders or elements, which are never callables:
+/// the operations that take a callable step aside for them, so that a user's function of the
+/// same name, called with one, is not taken over.
+template <class T>
+inline constexpr bool is_rill_object_v =
+    is_view_v<T> || is_holder_v<T> || is_view_iterator_v<remove_cvref_t<T>> ||
+    is_rill_element_v<remove_cvref_t<T>>;
+
+/// R, where T is none of rill's objects: the result type of the operations that step aside.
+template <class T, class R>
+using unless_rill_object_t = std::enable_if_t<!is_rill_object_v<T>, R>;
+
+// --- a stage that failed, and an operation named without its call ------------------------------
+
+namespace types {
+
+/// What a stage of a pipeline yields when it cannot work and has stopped the build with its
+/// sentence: it takes any stage on either side of |, converts to whatever is asked of it and can
+/// be kept with auto, so that the rest of the pipeline adds no error of its own.
+struct failed_stage {
+    failed_stage() = default;
+    // Not trivial, so that `auto x = ...;` draws no unused-variable warning beside the sentence.
+    ~failed_stage() {}
+
+    // Only ever used in a build that has failed already, so never defined.
+    template <class T>
+    operator T() const;
+    // Read as the optional that front, find or minimum would have returned.
+    failed_stage operator*() const { return {}; }
+
+    template <class R>
+    friend failed_stage operator|(failed_stage const&, R const&) {
+        return {};
+    }
+    template <class L>
+    friend failed_stage operator|(L const&, failed_stage const&) {
+        return {};
+    }
+    friend failed_stage operator|(failed_stage const&, failed_stage const&) { return {}; }
+};
+
+} // namespace types
+
+using types::failed_stage;
+
+template <class T>
+inline constexpr bool is_failed_stage_v = std::is_same_v<remove_cvref_t<T>, failed_stage>;
+
+/// What a function of type F returns (void for anything but a function or a pointer to one).
+template <class F>
+struct function_result {
+    using type = void;
+};
+template <class R, class... A>
+struct function_result<R(A...)> {
+    using type = R;
+};
+template <class R, class... A>
+struct function_result<R(A...) noexcept> {
+    using type = R;
+};
+template <class F>
+struct function_result<F*> : function_result<F> {};
+template <class F>
+using function_result_t = typename function_result<remove_cvref_t<F>>::type;
+
+/// Whether F is one of rill's operations named without its call: a function that makes a holder.
+template <class F>
+inline constexpr bool is_uncalled_operation_v = is_holder_v<function_result_t<F>>;
+
+/// Stops the build where the factory of holder H is named on the right of | without its call.
+/// Each header specializes it for its holders, with a sentence that shows the call; this is the
+/// sentence for the others. D is always void: a sentence that depends on it fires only where a
+/// misuse instantiates it.
+template <class H, class D = void>
+struct require_call {
+    static_assert(always_false<H, D>,
+                  "the right side of | is a function: call it, as in enumerate() or chunk(3)");
+};
+
+/// The stage that the factory of holder H named without its call yields, after L on the left:
+/// the build stops there, once whatever the left side, unless it has stopped at a stage before.
+template <class H, class L>
+auto uncalled_operation() {
+    if constexpr (!is_failed_stage_v<L>)
+        static_cast<void>(sizeof(require_call<H>));
+    return failed_stage{};
+}
 
 // --- which right operands rill takes on the right of | ----------------------------------------
 
@@ -700,17 +1018,22 @@ struct takes_whole_view : std::is_invocable<F const&, V const&> {};
 template <class F>
 struct is_holder : std::bool_constant<is_holder_v<F>> {};
 
+/// A failed stage or an operation named without its call, which have operator| overloads of
+/// their own.
+template <class F>
+struct is_misplaced : std::bool_constant<is_failed_stage_v<F> || is_uncalled_operation_v<F>> {};
+
 /// Whether F on the right of a view V is rill's to take: a holder, or a callable sink. A pipe
 /// object of another library (it takes a whole sequence on its left, which a callable sink does
 /// not) is left to that library's operator|, and so is a callable that takes the whole view
 /// rather than its elements. Anything else is a callable sink, or its misuse.
 template <class V, class F>
 struct is_rill_operand
-    : std::disjunction<is_holder<F>,
-                       std::conjunction<std::negation<pipes_elements_of<V, F>>,
-                                        std::disjunction<takes_elements<V, F>,
-                                                         std::negation<takes_whole_view<V, F>>>>> {
-};
+    : std::disjunction<
+          is_holder<F>,
+          std::conjunction<
+              std::negation<is_misplaced<F>>, std::negation<pipes_elements_of<V, F>>,
+              std::disjunction<takes_elements<V, F>, std::negation<takes_whole_view<V, F>>>>> {};
 template <class V, class F>
 inline constexpr bool is_rill_operand_v = is_rill_operand<V, F>::value;
 
@@ -758,7 +1081,7 @@ void for_each(V const& view, F&& f) {
 /// The callable is copied first and receives each element converted to the element type,
 /// exactly as a std::function over the element type would.
 template <class V, class F, std::enable_if_t<detail::is_callable_sink_v<V, F>, bool> = true>
-void operator|(V const& view, F const& f) {
+auto operator|(V const& view, F const& f) {
     using element = detail::element_t<V>;
     using callable = std::decay_t<F>;
     if constexpr (std::is_invocable_v<callable&, element>) {
@@ -768,26 +1091,37 @@ void operator|(V const& view, F const& f) {
         static_assert(std::is_invocable_v<callable&, element>,
                       "the right side of | must be an adaptor, a sink or a callable taking the "
                       "view's elements");
+        return detail::failed_stage{};
     }
+}
+
+/// An operation named without its call on the right of |, as in `v | enumerate`.
+template <class L, class F, std::enable_if_t<detail::is_uncalled_operation_v<F>, bool> = true>
+auto operator|(L const&, F const&) {
+    return detail::uncalled_operation<detail::function_result_t<F>, L>();
 }
 
 /// A holder with something on its left that is neither a view, a sequence nor an array.
 template <class L, class H,
           std::enable_if_t<detail::is_holder_v<H> && !is_view_v<L> && !is_container_v<L> &&
-                               !std::is_array_v<L>,
+                               !std::is_array_v<L> && !detail::is_failed_stage_v<L>,
                            bool> = true>
-void operator|(L const&, H const&) {
+auto operator|(L const&, H const&) {
     if constexpr (detail::is_single_pass_v<L>) {
         static_assert(detail::always_false<L>,
                       "a view is walked many times, so it cannot start from a sequence that can "
                       "be walked only once (such as std::views::istream); copy it into a "
                       "container first");
+    } else if constexpr (std::is_function_v<L>) {
+        static_assert(detail::always_false<L>,
+                      "the left side of | is a function: call it, as in lines(in)");
     } else {
         static_assert(detail::always_false<L>,
                       "the left side of | must be a view, a sequence with begin() and end() (a "
                       "standard container, std::span, a standard view) or a built-in array; "
                       "start from range(a, b) for numbers, or put the elements in a container");
     }
+    return detail::failed_stage{};
 }
 
 #endif // RILL_CORE_HPP

@@ -37,6 +37,15 @@ struct indexed {
     friend bool operator<=(indexed const& a, indexed const& b) { return !(b < a); }
     friend bool operator>=(indexed const& a, indexed const& b) { return !(a < b); }
 
+    /// The same index beside the value converted, as std::pair converts: an indexed of a
+    /// reference makes an indexed of a copy.
+    template <class U,
+              std::enable_if_t<!std::is_same_v<U, T> && std::is_constructible_v<U, T const&>,
+                               bool> = true>
+    operator indexed<U>() const {
+        return indexed<U>{index, static_cast<U>(value)};
+    }
+
     /// Writes "index:value", where the value can be written.
     template <class Stream, class = decltype(std::declval<Stream&>() << std::declval<T const&>())>
     friend Stream& operator<<(Stream& out, indexed const& e) {
@@ -45,6 +54,11 @@ struct indexed {
     }
 };
 
+namespace detail {
+template <class T>
+inline constexpr bool is_rill_element_v<indexed<T>> = true;
+} // namespace detail
+
 /// The holder of enumerate.
 struct enumerate_class : detail::holder {};
 
@@ -52,6 +66,14 @@ struct enumerate_class : detail::holder {};
 inline enumerate_class enumerate() {
     return {};
 }
+
+namespace detail {
+/// enumerate named without its call.
+template <class D>
+struct require_call<enumerate_class, D> {
+    static_assert(always_false<D>, "enumerate is a function: write enumerate()");
+};
+} // namespace detail
 
 /// A view of V's elements as indexed values, numbered from 0.
 template <class V, std::enable_if_t<is_view_v<V>, bool> = true>
@@ -81,7 +103,8 @@ public:
               std::enable_if_t<detail::has_known_size_v<W> && detail::walks_backward_v<W>,
                                bool> = true>
     bool last() {
-        index = static_cast<std::size_t>(detail::walker<W>::size(view) - 1);
+        index = static_cast<std::size_t>(detail::walker<W>::size(view).last_index(
+            "enumerate: the last element's index does not fit in a std::uint64_t"));
         return view.last();
     }
     template <class W = V,
@@ -94,6 +117,14 @@ public:
 };
 
 namespace detail {
+
+template <class V, bool B>
+inline constexpr bool borrowed_elements_v<enumerate_view<V, B>> = borrowed_elements_v<V>;
+
+template <class T>
+struct value_form<indexed<T>> {
+    using type = indexed<member_value_form_t<T>>;
+};
 
 /// An enumerate view walks its inner view and numbers what it hands on.
 template <class V, bool B>
@@ -135,7 +166,7 @@ struct walker<enumerate_view<V, B>> : protocol_walker<enumerate_view<V, B>> {
     }
     static bool same_position(view_type const& a, view_type const& b) { return a.index == b.index; }
     template <class W = V, std::enable_if_t<has_known_size_v<W>, bool> = true>
-    static std::uint64_t size(view_type const& v) {
+    static exact_size size(view_type const& v) {
         return walker<W>::size(v.view);
     }
 };

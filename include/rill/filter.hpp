@@ -56,9 +56,17 @@ struct filter_class : detail::holder {
 
 /// Removes the elements of a view that f accepts: `v | filter(f)`.
 template <class F>
-filter_class<F> filter(F&& f) {
+detail::unless_rill_object_t<F, filter_class<F>> filter(F&& f) {
     return filter_class<F>(std::forward<F>(f));
 }
+
+namespace detail {
+/// filter named without its call.
+template <class F, class D>
+struct require_call<filter_class<F>, D> {
+    static_assert(always_false<D>, "filter is a function: write filter(predicate)");
+};
+} // namespace detail
 
 /// A view of the elements of V that a predicate rejects: a match view over the negated predicate.
 template <class V, std::enable_if_t<is_view_v<V>, bool> = true>
@@ -103,6 +111,8 @@ namespace detail {
 
 template <class V, bool B>
 inline constexpr bool stable_elements_v<filter_view<V, B>> = stable_elements_v<V>;
+template <class V, bool B>
+inline constexpr bool borrowed_elements_v<filter_view<V, B>> = borrowed_elements_v<V>;
 
 /// A filter view walks as the match view it is, testing through its plain pointer: one walk
 /// of the inner view, whichever callable the test reaches.
@@ -132,7 +142,7 @@ private:
 
 /// Builds the filter view of v.
 template <class V, class F, std::enable_if_t<is_view_v<V>, bool> = true>
-filter_view<V, true> operator|(V const& v, filter_class<F> const& h) {
+auto operator|(V const& v, filter_class<F> const& h) {
     using callable = std::decay_t<F>;
     if constexpr (std::is_copy_constructible_v<callable> &&
                   detail::is_predicate_v<callable&, detail::element_t<V>>) {
@@ -142,7 +152,7 @@ filter_view<V, true> operator|(V const& v, filter_class<F> const& h) {
                       "filter needs a copyable predicate that takes the view's elements and "
                       "returns something usable as bool; adapt its parameter or its result, and "
                       "share move-only state through a pointer");
-        return filter_view<V, true>(v, {});
+        return detail::failed_stage{};
     }
 }
 

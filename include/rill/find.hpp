@@ -19,20 +19,28 @@ struct find_class : detail::holder {
 
 /// Finds the first element of a view that p accepts: `v | find(p)`.
 template <class F>
-find_class<F> find(F&& p) {
+detail::unless_rill_object_t<F, find_class<F>> find(F&& p) {
     return find_class<F>(std::forward<F>(p));
 }
+
+namespace detail {
+/// find named without its call.
+template <class F, class D>
+struct require_call<find_class<F>, D> {
+    static_assert(always_false<D>, "find is a function: write find(predicate)");
+};
+} // namespace detail
 
 /// A copy of the first element of the view that the predicate accepts, or nothing; the walk
 /// stops there, so the predicate runs once per element up to that one.
 template <class V, class F, std::enable_if_t<is_view_v<V>, bool> = true>
-std::optional<detail::element_t<V>> operator|(V const& view, find_class<F> const& h) {
+auto operator|(V const& view, find_class<F> const& h) {
     // The predicate sees the element as an lvalue: it is copied out afterwards.
     using element = std::add_lvalue_reference_t<detail::reference_t<V>>;
     static_assert(detail::is_predicate_v<std::remove_const_t<F>&, element>,
                   "find needs a predicate that takes the view's elements and returns something "
                   "usable as bool; adapt its parameter or its result");
-    std::optional<detail::element_t<V>> found;
+    std::optional<detail::owned_element_t<V>> found;
     if constexpr (detail::is_predicate_v<std::remove_const_t<F>&, element>) {
         detail::box<F> p(h.func);
         V walk(view);

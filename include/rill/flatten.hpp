@@ -16,11 +16,15 @@
 #ifndef RILL_FLATTEN_HPP
 #define RILL_FLATTEN_HPP
 
+#include <rill/concat.hpp> // the elements of a flatten view with a separator
 #include <rill/container.hpp>
 #include <rill/core.hpp>
 
+#include <array> // a built-in array separator is copied into one
+#include <cstddef>
 #include <cstdint>
-#include <optional> // the current element's view, and the kept element
+#include <optional>    // the current element's view, and the kept element
+#include <string_view> // a character array separator is its text
 #include <type_traits>
 #include <utility>
 
@@ -31,6 +35,14 @@ struct flatten_class : detail::holder {};
 inline flatten_class flatten() {
     return {};
 }
+
+namespace detail {
+/// flatten named without its call.
+template <class D>
+struct require_call<flatten_class, D> {
+    static_assert(always_false<D>, "flatten is a function: write flatten()");
+};
+} // namespace detail
 
 namespace detail {
 
@@ -118,7 +130,8 @@ public:
     }
     bool last() {
         if constexpr (has_known_size_v<I>) {
-            index_ = walker<I>::size(*inner_) - 1;
+            index_ = walker<I>::size(*inner_).last_index(
+                "flatten: the last element's index does not fit in a std::uint64_t");
         } else {
             if (!first())
                 return false;
@@ -302,6 +315,13 @@ namespace detail {
 template <class V, bool B>
 inline constexpr bool stable_elements_v<flatten_view<V, B>> =
     flatten_parts<V>::in_place&& stable_elements_v<typename flatten_parts<V>::inner_view>;
+// An element viewed in place lives wherever the view below keeps it; a copied view of an element
+// (a view, a borrowed standard view) refers to what that view refers to.
+template <class V, bool B>
+inline constexpr bool borrowed_elements_v<flatten_view<V, B>> =
+    flatten_parts<V>::in_place
+        ? borrowed_elements_v<V>
+        : !flatten_parts<V>::held && borrowed_elements_v<typename flatten_parts<V>::inner_view>;
 
 /// A flatten view walks the view below, and each element's view within that walk: an element
 /// is viewed where the walk hands it over, so walks keep no copy of it.
@@ -389,6 +409,397 @@ auto operator|(V const& v, flatten_class const&) {
                       "flatten needs a view whose elements are sequences with begin() and end() "
                       "or views; transform each element into one first (a C string into a "
                       "std::string_view)");
+        return detail::failed_stage{};
+    }
+}
+
+// --- flatten(separator): the same walk, with a separator between the elements ---------------
+//
+// `v | flatten(separator)` yields the elements of each element as flatten() does, and between
+// two elements (empty ones too, as std::views::join_with does) the separator: one element, when
+// an element can be made from it, or otherwise a sequence of them (a view, a container, a
+// built-in array; an array of characters is its text, without the terminating zero). The
+// separator is kept in the holder by value and, as a sequence, viewed by the view: a view is
+// copied, a container owned. Walking backwards needs the separator's view to walk backwards
+// too; a single element always does.
+
+/// The holder of flatten(separator): the separator, by value.
+template <class S>
+struct flatten_with_class : detail::holder {
+    S separator;
+    explicit flatten_with_class(S s) : separator(std::move(s)) {}
+};
+
+namespace detail {
+
+/// What a separator argument is kept as: a character array as its text, anything else decayed.
+template <class S, class T = remove_cvref_t<S>, class = void>
+struct separator_kept {
+    using type = std::decay_t<S>;
+};
+template <class S, class Ch, std::size_t N>
+struct separator_kept<S, Ch[N], std::enable_if_t<std::is_same_v<std::remove_cv_t<Ch>, char>>> {
+    using type = std::basic_string_view<std::remove_cv_t<Ch>>;
+};
+template <class S, class T, std::size_t N>
+struct separator_kept<S, T[N], std::enable_if_t<!std::is_same_v<std::remove_cv_t<T>, char>>> {
+    using type = std::array<std::remove_cv_t<T>, N>;
+};
+
+template <class S>
+using separator_kept_t = typename separator_kept<S>::type;
+
+template <class Ch, std::size_t N, std::enable_if_t<std::is_same_v<Ch, char>, bool> = true>
+std::basic_string_view<Ch> keep_separator(Ch const (&s)[N]) {
+    return std::basic_string_view<Ch>(s, N != 0 && s[N - 1] == Ch() ? N - 1 : N);
+}
+template <class T, std::size_t N, std::enable_if_t<!std::is_same_v<T, char>, bool> = true>
+std::array<T, N> keep_separator(T const (&s)[N]) {
+    return ::to_array(s);
+}
+template <class S, std::enable_if_t<!std::is_array_v<remove_cvref_t<S>>, bool> = true>
+std::decay_t<S> keep_separator(S&& s) {
+    return static_cast<S&&>(s);
+}
+
+namespace types {
+/// A separator that is one element: no view, just the element, kept in the flatten view.
+template <class T>
+struct one_separator {
+    T value;
+};
+} // namespace types
+using types::one_separator;
+
+/// How a flatten view with separator P steps through it: P's own protocol, or for one element,
+/// first and last on it and no step further.
+template <class P>
+struct separator_steps {
+    using reference = reference_t<P>;
+    RILL_ALWAYS_INLINE static bool first(P& p) { return p.first(); }
+    RILL_ALWAYS_INLINE static bool next(P& p) { return p.next(); }
+    RILL_ALWAYS_INLINE static bool last(P& p) { return backward_last(p); }
+    RILL_ALWAYS_INLINE static bool previous(P& p) { return backward_previous(p); }
+    RILL_ALWAYS_INLINE static reference current(P& p) { return p.current(); }
+    static constexpr bool backwards = walks_backward_v<P>;
+    template <class Sink>
+    RILL_ALWAYS_INLINE static bool walk(P& p, bool forwards, Sink& sink) {
+        bool go_on = true;
+        auto hand = [&](auto&& e) RILL_ALWAYS_INLINE {
+            go_on = sink(static_cast<decltype(e)&&>(e));
+            return go_on;
+        };
+        if (forwards)
+            walker<P>::walk(p, no_limit{}, hand);
+        else if constexpr (walks_backward_v<P>)
+            walker<P>::walk_back(p, no_limit{}, hand);
+        return go_on;
+    }
+    static bool same_position(P const& a, P const& b) { return walker<P>::same_position(a, b); }
+};
+template <class T>
+struct separator_steps<one_separator<T>> {
+    using reference = T const&;
+    RILL_ALWAYS_INLINE static bool first(one_separator<T>&) { return true; }
+    RILL_ALWAYS_INLINE static bool next(one_separator<T>&) { return false; }
+    RILL_ALWAYS_INLINE static bool last(one_separator<T>&) { return true; }
+    RILL_ALWAYS_INLINE static bool previous(one_separator<T>&) { return false; }
+    RILL_ALWAYS_INLINE static reference current(one_separator<T>& p) { return p.value; }
+    static constexpr bool backwards = true;
+    template <class Sink>
+    RILL_ALWAYS_INLINE static bool walk(one_separator<T> const& p, bool, Sink& sink) {
+        return sink(p.value);
+    }
+    static bool same_position(one_separator<T> const&, one_separator<T> const&) { return true; }
+};
+
+/// What a flatten view over V with separator S (as kept) holds: one element where an element
+/// can be made from S, the view of the sequence otherwise; void for neither.
+template <class E, class S, class = void>
+struct separator_part {
+    using type = void;
+};
+template <class E, class S>
+struct separator_part<E, S, std::enable_if_t<std::is_constructible_v<E, S const&>>> {
+    using type = one_separator<E>;
+};
+template <class E, class S>
+struct separator_part<E, S,
+                      std::enable_if_t<!std::is_constructible_v<E, S const&> && is_view_v<S>>> {
+    using type = S;
+};
+template <class E, class S>
+struct separator_part<
+    E, S, std::enable_if_t<!std::is_constructible_v<E, S const&> && is_container_v<S>>> {
+    using type = container_wrapper_view<S, S, true>;
+};
+template <class V, class S>
+using separator_part_t =
+    typename separator_part<element_t<typename flatten_parts<V>::inner_view>, S>::type;
+
+template <class V, class P, class = void>
+struct flatten_with_reference {};
+template <class V, class P>
+struct flatten_with_reference<
+    V, P,
+    std::void_t<typename concat_reference<reference_t<typename flatten_parts<V>::inner_view>,
+                                          typename separator_steps<P>::reference>::type>> {
+    using type = typename concat_reference<reference_t<typename flatten_parts<V>::inner_view>,
+                                           typename separator_steps<P>::reference>::type;
+};
+
+template <class V, class P, class = void>
+inline constexpr bool has_flatten_with_reference_v = false;
+template <class V, class P>
+inline constexpr bool
+    has_flatten_with_reference_v<V, P, std::void_t<typename flatten_with_reference<V, P>::type>> =
+        true;
+
+} // namespace detail
+
+/// Walks the elements of each element of a view with separator between them:
+/// `v | flatten(", ")`, `v | flatten(0)`.
+template <class S>
+flatten_with_class<detail::separator_kept_t<S>> flatten(S&& separator) {
+    return flatten_with_class<detail::separator_kept_t<S>>(
+        detail::keep_separator(static_cast<S&&>(separator)));
+}
+
+/// A view of the elements of each element of V, with the separator P between them.
+template <class V, class P, std::enable_if_t<is_view_v<V>, bool> = true>
+class flatten_with_view : public detail::iterable<flatten_with_view<V, P, true>> {
+    template <class, class>
+    friend struct detail::walker;
+
+    using parts = detail::flatten_parts<V>;
+    using inner_view = typename parts::inner_view;
+    using steps = detail::separator_steps<P>;
+    using reference = typename detail::flatten_with_reference<V, P>::type;
+    static constexpr bool backwards = parts::backwards && steps::backwards;
+
+    // On the separator, the outer view is on the element after it when it was reached
+    // forwards, on the one before it when reached backwards.
+    enum class place : unsigned char { on_element, on_separator, in_front, past_end };
+
+    V outer;
+    P separator;
+    detail::flatten_slot<inner_view, parts::held, typename parts::element> inner;
+    place place_ = place::past_end;
+    bool outer_before = false; // on the separator: the outer view is on the element before it
+
+public:
+    using element_type = detail::remove_cvref_t<reference>;
+
+    /// Flattens a copy of v with separator s between its elements.
+    flatten_with_view(V const& v, P const& s) : outer(v), separator(s) {}
+
+    bool first() {
+        if (!outer.first()) {
+            place_ = place::past_end;
+            return false;
+        }
+        return enterForwards();
+    }
+    reference current() {
+        if (place_ == place::on_separator)
+            return steps::current(separator);
+        return inner.view().current();
+    }
+    bool next() {
+        switch (place_) {
+        case place::on_element:
+            return inner.next() || leaveForwards();
+        case place::on_separator:
+            if (steps::next(separator))
+                return true;
+            if (outer_before)
+                outer.next();
+            return enterForwards();
+        case place::in_front:
+            return first();
+        case place::past_end:
+            break;
+        }
+        return false;
+    }
+    template <bool B = backwards, std::enable_if_t<B, bool> = true>
+    bool last() {
+        if (!outer.last()) {
+            place_ = place::in_front;
+            return false;
+        }
+        return enterBackwards();
+    }
+    template <bool B = backwards, std::enable_if_t<B, bool> = true>
+    bool previous() {
+        switch (place_) {
+        case place::on_element:
+            return inner.previous() || leaveBackwards();
+        case place::on_separator:
+            if (steps::previous(separator))
+                return true;
+            if (!outer_before)
+                outer.previous();
+            return enterBackwards();
+        case place::past_end:
+            return last();
+        case place::in_front:
+            break;
+        }
+        return false;
+    }
+
+private:
+    // Onto the first element of the outer element the position is on, or past it.
+    bool enterForwards() {
+        inner.open(outer.current());
+        if (inner.first()) {
+            place_ = place::on_element;
+            return true;
+        }
+        return leaveForwards();
+    }
+    // From the end of the outer element the position is on: the separator, if an element follows.
+    bool leaveForwards() {
+        for (;;) {
+            if (!outer.next()) {
+                place_ = place::past_end;
+                return false;
+            }
+            if (steps::first(separator)) {
+                place_ = place::on_separator;
+                outer_before = false;
+                return true;
+            }
+            inner.open(outer.current());
+            if (inner.first()) {
+                place_ = place::on_element;
+                return true;
+            }
+        }
+    }
+    bool enterBackwards() {
+        inner.open(outer.current());
+        if (inner.last()) {
+            place_ = place::on_element;
+            return true;
+        }
+        return leaveBackwards();
+    }
+    bool leaveBackwards() {
+        for (;;) {
+            if (!detail::backward_previous(outer)) {
+                place_ = place::in_front;
+                return false;
+            }
+            if (steps::last(separator)) {
+                place_ = place::on_separator;
+                outer_before = true;
+                return true;
+            }
+            inner.open(outer.current());
+            if (inner.last()) {
+                place_ = place::on_element;
+                return true;
+            }
+        }
+    }
+};
+
+namespace detail {
+
+/// A flatten view with a separator walks the view below, and each element's view and the
+/// separator within that walk.
+template <class V, class P, bool B>
+struct walker<flatten_with_view<V, P, B>> : protocol_walker<flatten_with_view<V, P, B>> {
+    using view_type = flatten_with_view<V, P, B>;
+    using inner_view = typename flatten_parts<V>::inner_view;
+    using steps = separator_steps<P>;
+
+    template <bool Forwards, class Limit, class Sink>
+    static void walk_all(view_type& v, Limit limit, Sink& sink) {
+        bool stopped = false;
+        bool started = false;
+        auto hand = [&](auto&& e) RILL_ALWAYS_INLINE {
+            stopped = !sink(static_cast<decltype(e)&&>(e)) || !limit.spend();
+            return !stopped;
+        };
+        auto each = [&](auto&& e) {
+            if (started && !steps::walk(v.separator, Forwards, hand))
+                return false;
+            started = true;
+            inner_view inner(e);
+            if constexpr (Forwards)
+                walker<inner_view>::walk(inner, no_limit{}, hand);
+            else
+                walker<inner_view>::walk_back(inner, no_limit{}, hand);
+            return !stopped;
+        };
+        if constexpr (Forwards)
+            walker<V>::walk(v.outer, no_limit{}, each);
+        else
+            walker<V>::walk_back(v.outer, no_limit{}, each);
+    }
+    template <class Limit, class Sink>
+    static void walk(view_type& v, Limit limit, Sink&& sink) {
+        walk_all<true>(v, limit, sink);
+    }
+    template <class Limit, class Sink>
+    static void walk_back(view_type& v, Limit limit, Sink&& sink) {
+        require_backward_walk<view_type>();
+        if constexpr (view_type::backwards)
+            walk_all<false>(v, limit, sink);
+    }
+    template <class W = V,
+              std::enable_if_t<has_same_position_v<W> &&
+                                   (flatten_parts<W>::held || has_same_position_v<inner_view>),
+                               bool> = true>
+    static bool same_position(view_type const& a, view_type const& b) {
+        if (a.place_ != b.place_)
+            return false;
+        if (a.place_ == view_type::place::on_element)
+            return walker<W>::same_position(a.outer, b.outer) && a.inner.same_position(b.inner);
+        if (a.outer_before == b.outer_before)
+            return walker<W>::same_position(a.outer, b.outer) &&
+                   steps::same_position(a.separator, b.separator);
+        // Reached from either side: the outer view of the one that came backwards, one on.
+        W ahead(a.outer_before ? a.outer : b.outer);
+        ahead.next();
+        return walker<W>::same_position(ahead, a.outer_before ? b.outer : a.outer) &&
+               steps::same_position(a.separator, b.separator);
+    }
+};
+
+} // namespace detail
+
+/// Builds the flatten view of v with the holder's separator between the elements.
+template <class V, class S, std::enable_if_t<is_view_v<V>, bool> = true>
+auto operator|(V const& v, flatten_with_class<S> const& h) {
+    if constexpr (!detail::has_flatten_inner_v<detail::remove_cvref_t<detail::reference_t<V>>>) {
+        static_assert(detail::always_false<V>,
+                      "flatten needs a view whose elements are sequences with begin() and end() "
+                      "or views; transform each element into one first (a C string into a "
+                      "std::string_view)");
+        return detail::failed_stage{};
+    } else if constexpr (std::is_void_v<detail::separator_part_t<V, S>>) {
+        static_assert(detail::always_false<V>,
+                      "flatten's separator must be one element of the flattened view's type or "
+                      "a sequence of such elements (a view, a container or a built-in array)");
+        return detail::failed_stage{};
+    } else if constexpr (!detail::has_flatten_with_reference_v<V, detail::separator_part_t<V, S>>) {
+        static_assert(detail::always_false<V>,
+                      "flatten's separator must have elements of a type in common with the "
+                      "flattened view's elements");
+        return detail::failed_stage{};
+    } else {
+        using part = detail::separator_part_t<V, S>;
+        using element = detail::element_t<typename detail::flatten_parts<V>::inner_view>;
+        if constexpr (std::is_same_v<part, detail::one_separator<element>>)
+            return flatten_with_view<V, part, true>(v, part{element(h.separator)});
+        else if constexpr (std::is_same_v<part, S>)
+            return flatten_with_view<V, part, true>(v, h.separator);
+        else
+            return flatten_with_view<V, part, true>(v, part(S(h.separator)));
     }
 }
 

@@ -25,25 +25,29 @@ RILL_ALWAYS_INLINE inline decltype(auto) invoke2(F&& f, A&& a, B&& b) {
         return static_cast<F&&>(f)(static_cast<A&&>(a), static_cast<B&&>(b));
 }
 
-template <class F, class T, class E, class = void>
+/// The result of folding elements E into an initial T with f: f(T, E) without reference and
+/// const, or with Own, its value form (a view that owns its elements has a fold made of them
+/// hold copies).
+template <class F, class T, class E, bool Own, class = void>
 struct fold_result {};
-template <class F, class T, class E>
-struct fold_result<F, T, E, std::enable_if_t<std::is_invocable_v<F, T, E>>> {
-    using type = std::decay_t<std::invoke_result_t<F, T, E>>;
+template <class F, class T, class E, bool Own>
+struct fold_result<F, T, E, Own, std::enable_if_t<std::is_invocable_v<F, T, E>>> {
+    using made = std::decay_t<std::invoke_result_t<F, T, E>>;
+    using type = std::conditional_t<Own, value_form_t<made>, made>;
 };
 
 /// Whether f folds elements E into an initial T: f(T, E) gives a value U, f(U, E) gives one
 /// that a U can be assigned, and U can be made from a T (the result for an empty view).
-template <class F, class T, class E, class = void>
+template <class F, class T, class E, bool Own, class = void>
 inline constexpr bool is_fold_function_v = false;
-template <class F, class T, class E>
-inline constexpr bool
-    is_fold_function_v<F, T, E, std::void_t<typename fold_result<F, T, E>::type>> =
-        !std::is_void_v<typename fold_result<F, T, E>::type> &&
-        std::is_invocable_v<F, typename fold_result<F, T, E>::type, E> &&
-        std::is_assignable_v<typename fold_result<F, T, E>::type&,
-                             std::invoke_result_t<F, typename fold_result<F, T, E>::type, E>> &&
-        std::is_constructible_v<typename fold_result<F, T, E>::type, T>;
+template <class F, class T, class E, bool Own>
+inline constexpr bool is_fold_function_v<F, T, E, Own,
+                                         std::void_t<typename fold_result<F, T, E, Own>::type>> =
+    !std::is_void_v<typename fold_result<F, T, E, Own>::type> &&
+    std::is_invocable_v<F, typename fold_result<F, T, E, Own>::type, E> &&
+    std::is_assignable_v<typename fold_result<F, T, E, Own>::type&,
+                         std::invoke_result_t<F, typename fold_result<F, T, E, Own>::type, E>> &&
+    std::is_constructible_v<typename fold_result<F, T, E, Own>::type, T>;
 
 } // namespace detail
 
@@ -58,16 +62,25 @@ struct fold_class : detail::holder {
 
 /// Folds a view from the left, starting from init: `v | fold(0, [](int acc, int e) {...})`.
 template <class T, class F>
-fold_class<std::decay_t<T>, F> fold(T&& init, F&& f) {
+detail::unless_rill_object_t<F, fold_class<std::decay_t<T>, F>> fold(T&& init, F&& f) {
     return fold_class<std::decay_t<T>, F>(std::forward<T>(init), std::forward<F>(f));
 }
+
+namespace detail {
+/// fold named without its call.
+template <class T, class F, class D>
+struct require_call<fold_class<T, F>, D> {
+    static_assert(always_false<D>, "fold is a function: write fold(init, f)");
+};
+} // namespace detail
 
 /// The left fold of the view's elements with f, once per element in order, from a copy of init.
 template <class V, class T, class F, std::enable_if_t<is_view_v<V>, bool> = true>
 auto operator|(V const& view, fold_class<T, F> const& h) {
     using element = detail::reference_t<V>;
-    if constexpr (detail::is_fold_function_v<F&, T, element>) {
-        using result = typename detail::fold_result<F&, T, element>::type;
+    constexpr bool own = !detail::borrowed_elements_v<V>;
+    if constexpr (detail::is_fold_function_v<F&, T, element, own>) {
+        using result = typename detail::fold_result<F&, T, element, own>::type;
         detail::box<F> f(h.func);
         V walk(view);
         if constexpr (std::is_same_v<result, T>) {
@@ -94,6 +107,7 @@ auto operator|(V const& view, fold_class<T, F> const& h) {
                       "fold needs a function f(accumulator, element) that takes the initial value "
                       "or its own result first and the view's elements second; adapt its "
                       "parameters or its result");
+        return detail::failed_stage{};
     }
 }
 

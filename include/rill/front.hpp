@@ -15,8 +15,8 @@ namespace detail {
 
 /// The element a walk of a private copy hands on first: forwards, or backwards with Back.
 template <bool Back, class V>
-std::optional<element_t<V>> first_handed_on(V const& view) {
-    std::optional<element_t<V>> out;
+std::optional<owned_element_t<V>> first_handed_on(V const& view) {
+    std::optional<owned_element_t<V>> out;
     V walk(view);
     auto const keep = [&out](auto&& e) RILL_ALWAYS_INLINE {
         out.emplace(static_cast<decltype(e)&&>(e));
@@ -47,16 +47,30 @@ inline back_class back() {
     return {};
 }
 
+namespace detail {
+/// front named without its call.
+template <class D>
+struct require_call<front_class, D> {
+    static_assert(always_false<D>, "front is a function: write front()");
+};
+
+/// back named without its call.
+template <class D>
+struct require_call<back_class, D> {
+    static_assert(always_false<D>, "back is a function: write back()");
+};
+} // namespace detail
+
 /// A copy of the view's first element, or nothing for an empty view; reads only that element.
 template <class V, std::enable_if_t<is_view_v<V>, bool> = true>
-std::optional<detail::element_t<V>> operator|(V const& view, front_class const&) {
+std::optional<detail::owned_element_t<V>> operator|(V const& view, front_class const&) {
     return detail::first_handed_on<false>(view);
 }
 
 /// A copy of the view's last element, or nothing for an empty view: read from last() where the
 /// view walks backwards, otherwise at the end of a forward walk.
 template <class V, std::enable_if_t<is_view_v<V>, bool> = true>
-std::optional<detail::element_t<V>> operator|(V const& view, back_class const&) {
+std::optional<detail::owned_element_t<V>> operator|(V const& view, back_class const&) {
     if constexpr (detail::walks_backward_v<V>) {
         return detail::first_handed_on<true>(view);
     } else {

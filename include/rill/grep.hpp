@@ -271,6 +271,8 @@ struct grep_program {
     }
 };
 
+namespace types {
+
 /// grep's predicate: whether a regular expression matches somewhere in an element.
 class grep_predicate {
 public:
@@ -303,6 +305,10 @@ private:
     std::shared_ptr<grep_program const> program_;
 };
 
+} // namespace types
+
+using types::grep_predicate;
+
 } // namespace detail
 
 /// Keeps the elements in which the ECMAScript regular expression pattern matches somewhere:
@@ -310,5 +316,13 @@ private:
 inline match_class<detail::grep_predicate> grep(std::string const& pattern) {
     return match_class<detail::grep_predicate>(detail::grep_predicate(pattern));
 }
+
+namespace detail {
+/// grep named without its call.
+template <class D>
+struct require_call<match_class<grep_predicate>, D> {
+    static_assert(always_false<D>, "grep is a function: write grep(pattern)");
+};
+} // namespace detail
 
 #endif // RILL_GREP_HPP

@@ -4,6 +4,7 @@
 
 #include <rill/container.hpp>
 #include <rill/core.hpp>
+#include <rill/line_end.hpp>
 
 #include <ios>
 #include <istream>
@@ -14,12 +15,6 @@
 #include <cstdio>  // a read error: the message
 #include <cstdlib> // a read error: std::abort
 #endif
-
-/// What becomes of the "\r" of a "\r\n" line end: `lines(in, line_end::trim_cr)`.
-enum class line_end : unsigned char {
-    keep_cr, ///< only "\n" ends a line; a "\r" before it stays in the line
-    trim_cr  ///< "\r\n" ends a line as "\n" does, and its "\r" is dropped
-};
 
 namespace detail {
 

@@ -32,9 +32,17 @@ struct match_class : detail::holder {
 
 /// Keeps the elements of a view that f accepts: `v | match(f)`.
 template <class F>
-match_class<F> match(F&& f) {
+detail::unless_rill_object_t<F, match_class<F>> match(F&& f) {
     return match_class<F>(std::forward<F>(f));
 }
+
+namespace detail {
+/// match named without its call.
+template <class F, class D>
+struct require_call<match_class<F>, D> {
+    static_assert(always_false<D>, "match is a function: write match(predicate)");
+};
+} // namespace detail
 
 /// A view of the elements of V that predicate accepts.
 template <class V, class F, std::enable_if_t<is_view_v<V>, bool> = true>
@@ -107,6 +115,8 @@ namespace detail {
 
 template <class V, class F, bool B>
 inline constexpr bool stable_elements_v<match_view<V, F, B>> = stable_elements_v<V>;
+template <class V, class F, bool B>
+inline constexpr bool borrowed_elements_v<match_view<V, F, B>> = borrowed_elements_v<V>;
 
 /// A match view walks its inner view and hands on what the predicate accepts, testing each
 /// element once, as its protocol walk does. A filter view walks the same way with a test of
@@ -171,11 +181,15 @@ private:
 
 /// Builds the match view of v.
 template <class V, class F, std::enable_if_t<is_view_v<V>, bool> = true>
-match_view<V, F, true> operator|(V const& v, match_class<F> const& h) {
-    static_assert(detail::is_predicate_v<F&, detail::reference_t<V>>,
-                  "match needs a predicate that takes the view's elements and returns something "
-                  "usable as bool; adapt its parameter or its result");
-    return match_view<V, F, true>(v, h.func);
+auto operator|(V const& v, match_class<F> const& h) {
+    if constexpr (detail::is_predicate_v<F&, detail::reference_t<V>>) {
+        return match_view<V, F, true>(v, h.func);
+    } else {
+        static_assert(detail::always_false<F>,
+                      "match needs a predicate that takes the view's elements and returns "
+                      "something usable as bool; adapt its parameter or its result");
+        return detail::failed_stage{};
+    }
 }
 
 #endif // RILL_MATCH_HPP

@@ -16,6 +16,8 @@
 
 namespace detail {
 
+namespace types {
+
 /// The comparison of minimum() and maximum(): a < b.
 struct less {
     template <class A, class B>
@@ -23,6 +25,10 @@ struct less {
         return a < b;
     }
 };
+
+} // namespace types
+
+using types::less;
 
 template <class C, class E, class = void>
 inline constexpr bool is_comparison_v = false;
@@ -36,7 +42,7 @@ enum class extreme { smallest, largest };
 /// The element for which no other is better: with less, `comp(e, best)` for the smallest,
 /// `comp(best, e)` for the largest; the first one found wins a tie.
 template <extreme Which, class V, class C>
-std::optional<element_t<V>> extreme_of(V const& view, C& comp) {
+std::optional<owned_element_t<V>> extreme_of(V const& view, C& comp) {
     pending_element<V> best;
     V walk(view);
     walker<V>::walk(walk, no_limit{}, [&](auto&& e) RILL_ALWAYS_INLINE {
@@ -55,7 +61,7 @@ std::optional<element_t<V>> extreme_of(V const& view, C& comp) {
 
 /// Checks the comparison before finding the extreme element.
 template <extreme Which, class V, class C>
-std::optional<element_t<V>> checked_extreme_of(V const& view, C const& given) {
+auto checked_extreme_of(V const& view, C const& given) {
     using element = element_t<V>;
     if constexpr (std::is_same_v<remove_cvref_t<C>, less>) {
         static_assert(is_comparison_v<less const&, element>,
@@ -71,7 +77,7 @@ std::optional<element_t<V>> checked_extreme_of(V const& view, C const& given) {
         box<C> comp(given);
         return extreme_of<Which>(view, comp.get());
     } else {
-        return std::nullopt;
+        return std::optional<owned_element_t<V>>();
     }
 }
 
@@ -99,7 +105,7 @@ inline minimum_class<detail::less> minimum() {
 
 /// The smallest element by comp, where comp(a, b) answers whether a is less than b.
 template <class C>
-minimum_class<C> minimum(C&& comp) {
+detail::unless_rill_object_t<C, minimum_class<C>> minimum(C&& comp) {
     return minimum_class<C>(std::forward<C>(comp));
 }
 
@@ -110,20 +116,46 @@ inline maximum_class<detail::less> maximum() {
 
 /// The largest element by comp, where comp(a, b) answers whether a is less than b.
 template <class C>
-maximum_class<C> maximum(C&& comp) {
+detail::unless_rill_object_t<C, maximum_class<C>> maximum(C&& comp) {
     return maximum_class<C>(std::forward<C>(comp));
 }
 
+namespace detail {
+/// minimum named without its call.
+template <class C, class D>
+struct require_call<minimum_class<C>, D> {
+    static_assert(always_false<D>, "minimum is a function: write minimum() or minimum(comp)");
+};
+
+/// maximum named without its call.
+template <class C, class D>
+struct require_call<maximum_class<C>, D> {
+    static_assert(always_false<D>, "maximum is a function: write maximum() or maximum(comp)");
+};
+} // namespace detail
+
 /// The view's smallest element, or nothing for an empty view.
 template <class V, class C, std::enable_if_t<is_view_v<V>, bool> = true>
-std::optional<detail::element_t<V>> operator|(V const& view, minimum_class<C> const& h) {
+auto operator|(V const& view, minimum_class<C> const& h) {
     return detail::checked_extreme_of<detail::extreme::smallest>(view, h.comp);
 }
 
 /// The view's largest element, or nothing for an empty view.
 template <class V, class C, std::enable_if_t<is_view_v<V>, bool> = true>
-std::optional<detail::element_t<V>> operator|(V const& view, maximum_class<C> const& h) {
+auto operator|(V const& view, maximum_class<C> const& h) {
     return detail::checked_extreme_of<detail::extreme::largest>(view, h.comp);
+}
+
+/// minimum named without its call: the overloads of minimum leave nothing else to deduce.
+template <class L>
+auto operator|(L const&, minimum_class<detail::less> (*)()) {
+    return detail::uncalled_operation<minimum_class<detail::less>, L>();
+}
+
+/// maximum named without its call.
+template <class L>
+auto operator|(L const&, maximum_class<detail::less> (*)()) {
+    return detail::uncalled_operation<maximum_class<detail::less>, L>();
 }
 
 #endif // RILL_MINIMUM_HPP

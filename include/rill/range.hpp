@@ -144,10 +144,10 @@ struct walker<range_view<T>> : protocol_walker<range_view<T>> {
     static bool same_position(view_type const& a, view_type const& b) {
         return a.value_ == b.value_;
     }
-    static std::uint64_t size(view_type const& view) {
+    static exact_size size(view_type const& view) {
         if (view.end_ < view.start_)
             return 0;
-        return saturated_sum(distance(view.start_, view.end_), 1);
+        return exact_size::one_more_than(distance(view.start_, view.end_));
     }
 };
 
@@ -155,7 +155,7 @@ struct walker<range_view<T>> : protocol_walker<range_view<T>> {
 
 /// The integers from a to b, both included: `range(1, 5)` yields 1, 2, 3, 4, 5.
 template <class T>
-range_view<T> range(T a, T b) {
+detail::unless_rill_object_t<T, range_view<T>> range(T a, T b) {
     return range_view<T>(a, b);
 }
 
@@ -316,12 +316,11 @@ struct walker<stepped_range_view<T>> : protocol_walker<stepped_range_view<T>> {
     static bool same_position(view_type const& a, view_type const& b) {
         return a.value_ == b.value_;
     }
-    /// The number of elements, saturated at UINT64_MAX.
-    static std::uint64_t size(view_type const& view) {
+    /// The number of elements: 2^64 for a step of 1 over every value of a 64-bit type.
+    static exact_size size(view_type const& view) {
         if (view.empty_)
             return 0;
-        std::uint64_t const steps = view.steps(view.start_, view.end_);
-        return steps == ~std::uint64_t(0) ? steps : steps + 1;
+        return exact_size::one_more_than(view.steps(view.start_, view.end_));
     }
 };
 
@@ -346,7 +345,7 @@ constexpr std::uint64_t magnitude(S step) {
 /// for a negative step: `range(10, 1, -3)` yields 10, 7, 4, 1. A step of 0 throws
 /// std::invalid_argument (aborts when built without exceptions).
 template <class T, class S>
-stepped_range_view<T> range(T a, T b, S step) {
+detail::unless_rill_object_t<T, stepped_range_view<T>> range(T a, T b, S step) {
     static_assert(std::is_integral_v<S> && !std::is_same_v<std::remove_cv_t<S>, bool>,
                   "range needs a step of an integer type other than bool; write the step as an "
                   "int or long long, negative to count down");

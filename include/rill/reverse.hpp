@@ -44,6 +44,8 @@ namespace detail {
 
 template <class V, bool B>
 inline constexpr bool stable_elements_v<reverse_view<V, B>> = stable_elements_v<V>;
+template <class V, bool B>
+inline constexpr bool borrowed_elements_v<reverse_view<V, B>> = borrowed_elements_v<V>;
 
 template <class V, bool B>
 struct walks_forward<reverse_view<V, B>> : walks_backward<V> {};
@@ -81,7 +83,7 @@ struct walker<reverse_view<V, B>> {
         return walker<W>::same_position(a.view, b.view);
     }
     template <class W = V, std::enable_if_t<has_known_size_v<W>, bool> = true>
-    static std::uint64_t size(view_type const& v) {
+    static exact_size size(view_type const& v) {
         return walker<W>::size(v.view);
     }
 };

@@ -51,6 +51,8 @@ namespace detail {
 
 template <class V, bool B>
 inline constexpr bool stable_elements_v<skip_view<V, B>> = stable_elements_v<V>;
+template <class V, bool B>
+inline constexpr bool borrowed_elements_v<skip_view<V, B>> = borrowed_elements_v<V>;
 
 /// Once its elements are dropped, a skip view walks and steps as its inner view.
 template <class V, bool B>
@@ -68,9 +70,8 @@ struct walker<skip_view<V, B>> : protocol_walker<skip_view<V, B>> {
         return walker<W>::same_position(a.view, b.view);
     }
     template <class W = V, std::enable_if_t<has_known_size_v<W>, bool> = true>
-    static std::uint64_t size(view_type const& v) {
-        std::uint64_t const inner = walker<W>::size(v.view);
-        return inner > v.count ? inner - v.count : 0;
+    static exact_size size(view_type const& v) {
+        return walker<W>::size(v.view).without(v.count);
     }
 };
 

@@ -69,11 +69,14 @@ public:
         return false;
     }
     bool last() {
-        std::uint64_t const size = walker<V>::size(view);
-        if (size == 0 || !backward_last(view))
+        exact_size const size = walker<V>::size(view);
+        if (size.empty() || !backward_last(view))
             return false;
-        walker<V>::retreat(view, (size - 1) % step);
-        index = (size - 1) / step;
+        std::uint64_t behind = 0;
+        index = (size - 1)
+                    .divided(step, behind)
+                    .count("stride or chunk: the last position does not fit in a std::uint64_t");
+        walker<V>::retreat(view, behind);
         place_ = place::on;
         return true;
     }
@@ -91,52 +94,69 @@ public:
         return true;
     }
 
-    /// n calls of next() at once: one jump of the inner view where n steps fit in its count.
+    /// n calls of next() at once: one jump of the inner view where n steps fit in its count,
+    /// otherwise jumps of as many steps as fit, each of at least 2^63 elements, so a handful.
     std::uint64_t advance(std::uint64_t n) {
-        if (place_ != place::on || n > ~std::uint64_t(0) / step) {
-            for (; n != 0; --n)
-                if (!next())
-                    return n;
-            return 0;
+        if (place_ != place::on) {
+            if (n == 0)
+                return 0;
+            if (!next())
+                return n;
+            --n;
         }
-        std::uint64_t const missing = walker<V>::advance(view, n * step);
-        if (missing == 0) {
-            index += n;
-            return 0;
+        std::uint64_t const most = n > ~std::uint64_t(0) / step ? ~std::uint64_t(0) / step : n;
+        for (;;) {
+            std::uint64_t const steps = n < most ? n : most;
+            std::uint64_t const missing = walker<V>::advance(view, steps * step);
+            if (missing != 0) {
+                // The inner view ended after steps * step - missing more elements: whole steps
+                // made it.
+                std::uint64_t const made = (steps * step - missing) / step;
+                index += made;
+                place_ = place::past_end;
+                return n - made;
+            }
+            index += steps;
+            n -= steps;
+            if (n == 0)
+                return 0;
         }
-        // The inner view ended after n * step - missing more elements: whole steps made it.
-        std::uint64_t const made = (n * step - missing) / step;
-        index += made;
-        place_ = place::past_end;
-        return n - made;
     }
     /// n calls of previous() at once.
     std::uint64_t retreat(std::uint64_t n) {
         if (place_ != place::on) {
-            for (; n != 0; --n)
-                if (!previous())
-                    return n;
-            return 0;
+            if (n == 0)
+                return 0;
+            if (!previous())
+                return n;
+            --n;
         }
-        if (n <= index) {
-            walker<V>::retreat(view, n * step);
-            index -= n;
+        std::uint64_t const steps = n < index ? n : index;
+        back_by(steps);
+        index -= steps;
+        if (steps == n)
             return 0;
-        }
-        walker<V>::retreat(view, index * step);
-        std::uint64_t const missing = n - index;
-        index = 0;
         place_ = place::in_front;
-        return missing;
+        return n - steps;
     }
 
     /// How many positions there are, from the inner view's size.
-    std::uint64_t size() const {
-        std::uint64_t const inner = walker<V>::size(view);
-        return inner == 0 ? 0 : (inner - 1) / step + 1;
+    exact_size size() const {
+        exact_size const inner = walker<V>::size(view);
+        std::uint64_t remainder = 0;
+        return inner.empty() ? inner : (inner - 1).divided(step, remainder) + 1;
     }
 
 private:
+    // Steps the inner view back by whole steps, which lie within it: in one jump where their
+    // elements fit in a std::uint64_t.
+    void back_by(std::uint64_t steps) {
+        std::uint64_t const most = ~std::uint64_t(0) / step;
+        for (; steps > most; steps -= most)
+            walker<V>::retreat(view, most * step);
+        walker<V>::retreat(view, steps * step);
+    }
+
     // next() off an end: from in front back onto the first position; past the end, nothing.
     bool step_on_from_edge() {
         if (place_ != place::in_front)
@@ -159,6 +179,14 @@ struct stride_class : detail::holder {
 inline stride_class stride(std::uint64_t n) {
     return stride_class(detail::checked_step(n, "stride needs a step of at least 1"));
 }
+
+namespace detail {
+/// stride named without its call.
+template <class D>
+struct require_call<stride_class, D> {
+    static_assert(always_false<D>, "stride is a function: write stride(n)");
+};
+} // namespace detail
 
 /// A view of V's elements 0, n, 2n, ...
 template <class V, std::enable_if_t<is_view_v<V>, bool> = true>
@@ -191,6 +219,8 @@ namespace detail {
 
 template <class V, bool B>
 inline constexpr bool stable_elements_v<stride_view<V, B>> = stable_elements_v<V>;
+template <class V, bool B>
+inline constexpr bool borrowed_elements_v<stride_view<V, B>> = borrowed_elements_v<V>;
 
 /// A stride view jumps as far as its inner view jumps, and knows where it is by its count.
 template <class V, bool B>
@@ -202,7 +232,7 @@ struct walker<stride_view<V, B>> : protocol_walker<stride_view<V, B>> {
         return a.steps.index == b.steps.index;
     }
     template <class W = V, std::enable_if_t<has_known_size_v<W>, bool> = true>
-    static std::uint64_t size(view_type const& v) {
+    static exact_size size(view_type const& v) {
         return v.steps.size();
     }
 };

@@ -31,6 +31,14 @@ sum_class<T> sum() {
 }
 
 namespace detail {
+/// sum named without its call.
+template <class T, class D>
+struct require_call<sum_class<T>, D> {
+    static_assert(always_false<D>, "sum is a function: write sum() or sum<T>()");
+};
+} // namespace detail
+
+namespace detail {
 
 template <class T, class E, class = void>
 inline constexpr bool has_plus_assign_v = false;
@@ -71,7 +79,14 @@ auto operator|(V const& view, sum_class<T> const&) {
         static_assert(detail::always_false<T>,
                       "sum needs elements that can be added with + to a value-initialised total; "
                       "name a total type they add to, as in sum<long>(), or use fold");
+        return detail::failed_stage{};
     }
+}
+
+/// sum named without its call: a template whose argument has a default leaves nothing to deduce.
+template <class L>
+auto operator|(L const&, sum_class<void> (*)()) {
+    return detail::uncalled_operation<sum_class<void>, L>();
 }
 
 #endif // RILL_SUM_HPP

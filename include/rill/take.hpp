@@ -148,6 +148,8 @@ namespace detail {
 
 template <class V, bool B>
 inline constexpr bool stable_elements_v<take_view<V, B>> = stable_elements_v<V>;
+template <class V, bool B>
+inline constexpr bool borrowed_elements_v<take_view<V, B>> = borrowed_elements_v<V>;
 
 /// A take view walks its inner view under a tighter limit: its count.
 template <class V, bool B>
@@ -172,9 +174,10 @@ struct walker<take_view<V, B>> : protocol_walker<take_view<V, B>> {
         return a.index == b.index;
     }
     template <class W = V, std::enable_if_t<has_known_size_v<W>, bool> = true>
-    static std::uint64_t size(view_type const& v) {
-        std::uint64_t const inner = walker<W>::size(v.view);
-        return inner < v.count ? inner : v.count;
+    static exact_size size(view_type const& v) {
+        // No more than the count, which a std::uint64_t holds.
+        exact_size const inner = walker<W>::size(v.view);
+        return inner < v.count ? inner.saturated() : v.count;
     }
 };
 

@@ -32,7 +32,7 @@ struct take_while_class : detail::holder {
 
 /// Keeps the elements of a view up to the first one f rejects: `v | take_while(f)`.
 template <class F>
-take_while_class<F> take_while(F&& f) {
+detail::unless_rill_object_t<F, take_while_class<F>> take_while(F&& f) {
     return take_while_class<F>(std::forward<F>(f));
 }
 
@@ -45,9 +45,23 @@ struct skip_while_class : detail::holder {
 
 /// Drops the elements of a view before the first one f rejects: `v | skip_while(f)`.
 template <class F>
-skip_while_class<F> skip_while(F&& f) {
+detail::unless_rill_object_t<F, skip_while_class<F>> skip_while(F&& f) {
     return skip_while_class<F>(std::forward<F>(f));
 }
+
+namespace detail {
+/// take_while named without its call.
+template <class F, class D>
+struct require_call<take_while_class<F>, D> {
+    static_assert(always_false<D>, "take_while is a function: write take_while(predicate)");
+};
+
+/// skip_while named without its call.
+template <class F, class D>
+struct require_call<skip_while_class<F>, D> {
+    static_assert(always_false<D>, "skip_while is a function: write skip_while(predicate)");
+};
+} // namespace detail
 
 /// A view of the elements of V before the first one predicate rejects; forwards only.
 template <class V, class F, std::enable_if_t<is_view_v<V>, bool> = true>
@@ -114,7 +128,8 @@ public:
         std::uint64_t dropped;
         if (!dropFront(dropped))
             return false;
-        index = detail::known_size(view) - dropped - 1;
+        index = detail::known_size(view).without(dropped).last_index(
+            "skip_while: the last element's index does not fit in a std::uint64_t");
         return view.last();
     }
     template <bool B = backwards, std::enable_if_t<B, bool> = true>
@@ -178,6 +193,10 @@ template <class V, class F, bool B>
 inline constexpr bool stable_elements_v<take_while_view<V, F, B>> = stable_elements_v<V>;
 template <class V, class F, bool B>
 inline constexpr bool stable_elements_v<skip_while_view<V, F, B>> = stable_elements_v<V>;
+template <class V, class F, bool B>
+inline constexpr bool borrowed_elements_v<take_while_view<V, F, B>> = borrowed_elements_v<V>;
+template <class V, class F, bool B>
+inline constexpr bool borrowed_elements_v<skip_while_view<V, F, B>> = borrowed_elements_v<V>;
 
 /// A take_while view walks its inner view, testing each element before handing it on, and stops
 /// at the first one rejected.
@@ -238,20 +257,28 @@ struct walker<skip_while_view<V, F, B>> : protocol_walker<skip_while_view<V, F, 
 
 /// Builds the take_while view of v.
 template <class V, class F, std::enable_if_t<is_view_v<V>, bool> = true>
-take_while_view<V, F, true> operator|(V const& v, take_while_class<F> const& h) {
-    static_assert(detail::is_predicate_v<F&, detail::reference_t<V>>,
-                  "take_while needs a predicate that takes the view's elements and returns "
-                  "something usable as bool; adapt its parameter or its result");
-    return take_while_view<V, F, true>(v, h.func);
+auto operator|(V const& v, take_while_class<F> const& h) {
+    if constexpr (detail::is_predicate_v<F&, detail::reference_t<V>>) {
+        return take_while_view<V, F, true>(v, h.func);
+    } else {
+        static_assert(detail::always_false<F>,
+                      "take_while needs a predicate that takes the view's elements and returns "
+                      "something usable as bool; adapt its parameter or its result");
+        return detail::failed_stage{};
+    }
 }
 
 /// Builds the skip_while view of v.
 template <class V, class F, std::enable_if_t<is_view_v<V>, bool> = true>
-skip_while_view<V, F, true> operator|(V const& v, skip_while_class<F> const& h) {
-    static_assert(detail::is_predicate_v<F&, detail::reference_t<V>>,
-                  "skip_while needs a predicate that takes the view's elements and returns "
-                  "something usable as bool; adapt its parameter or its result");
-    return skip_while_view<V, F, true>(v, h.func);
+auto operator|(V const& v, skip_while_class<F> const& h) {
+    if constexpr (detail::is_predicate_v<F&, detail::reference_t<V>>) {
+        return skip_while_view<V, F, true>(v, h.func);
+    } else {
+        static_assert(detail::always_false<F>,
+                      "skip_while needs a predicate that takes the view's elements and returns "
+                      "something usable as bool; adapt its parameter or its result");
+        return detail::failed_stage{};
+    }
 }
 
 #endif // RILL_TAKE_WHILE_HPP

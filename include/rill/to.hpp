@@ -31,8 +31,8 @@ struct deduced_map<C, K, M, std::void_t<typename C<K, M>::mapped_type>> {
     using type = C<K, M>;
 };
 
-/// C of the elements E, or for pairs that C cannot hold as they are, the map from their first
-/// to their second members; void where neither exists.
+/// C of the elements E (the owned form of the view's elements), or for pairs that C cannot hold as
+/// they are, the map from their first to their second members; void where neither exists.
 template <template <class...> class C, class E>
 struct container_of {
     using type = typename deduced_container<C, E>::type;
@@ -46,7 +46,9 @@ struct container_of<C, std::pair<K, M>> {
     };
     template <class Sequence>
     struct choose<Sequence, true> {
-        using type = typename deduced_map<C, std::remove_const_t<K>, M>::type;
+        // A map holds values: pairs of references (a zip of containers) map the values.
+        using type = typename deduced_map<C, value_form_t<remove_cvref_t<K>>,
+                                          value_form_t<remove_cvref_t<M>>>::type;
     };
     using type = typename choose<typename deduced_container<C, std::pair<K, M>>::type>::type;
 };
@@ -109,7 +111,7 @@ template <class C, class V>
 C collect(V const& view) {
     C out;
     if constexpr (can_reserve_v<C> && has_known_size_v<V>)
-        out.reserve(static_cast<typename C::size_type>(known_size(view)));
+        out.reserve(static_cast<typename C::size_type>(known_size(view).saturated()));
     V walk(view);
     walker<V>::walk(walk, no_limit{}, [&out](auto&& e) RILL_ALWAYS_INLINE {
         put(out, static_cast<decltype(e)&&>(e));
@@ -141,9 +143,23 @@ to_template_class<C> to() {
     return {};
 }
 
+namespace detail {
+/// to named without its call.
+template <class C, class D>
+struct require_call<to_class<C>, D> {
+    static_assert(always_false<D>, "to<C> is a function: write to<C>()");
+};
+
+/// to named without its call.
+template <template <class...> class C, class D>
+struct require_call<to_template_class<C>, D> {
+    static_assert(always_false<D>, "to<C> is a function: write to<C>()");
+};
+} // namespace detail
+
 /// A new C with the view's elements, in order; sets and maps keep the first of equal keys.
 template <class V, class C, std::enable_if_t<is_view_v<V>, bool> = true>
-C operator|(V const& view, to_class<C> const&) {
+auto operator|(V const& view, to_class<C> const&) {
     if constexpr (detail::can_collect_v<C, detail::reference_t<V>>) {
         return detail::collect<C>(view);
     } else {
@@ -157,7 +173,7 @@ C operator|(V const& view, to_class<C> const&) {
 /// A new container of kind C with the view's elements, in order.
 template <class V, template <class...> class C, std::enable_if_t<is_view_v<V>, bool> = true>
 auto operator|(V const& view, to_template_class<C> const&) {
-    using container = typename detail::container_of<C, detail::element_t<V>>::type;
+    using container = typename detail::container_of<C, detail::owned_element_t<V>>::type;
     if constexpr (!std::is_void_v<container> &&
                   detail::can_collect_v<container, detail::reference_t<V>>) {
         return detail::collect<container>(view);
@@ -165,6 +181,7 @@ auto operator|(V const& view, to_template_class<C> const&) {
         static_assert(detail::always_false<V>,
                       "to needs a container that can hold the view's elements; name one whose "
                       "elements they convert to, or transform them first");
+        return detail::failed_stage{};
     }
 }
 

@@ -24,15 +24,24 @@ struct transform_class : detail::holder {
 
 /// Applies f to each element of a view: `v | transform(f)`.
 template <class F>
-transform_class<F> transform(F&& f) {
+detail::unless_rill_object_t<F, transform_class<F>> transform(F&& f) {
     return transform_class<F>(std::forward<F>(f));
 }
 
 /// The same adaptor as transform, for pipelines that read better as conversions.
 template <class F>
-transform_class<F> convert(F&& f) {
+detail::unless_rill_object_t<F, transform_class<F>> convert(F&& f) {
     return transform_class<F>(std::forward<F>(f));
 }
+
+namespace detail {
+/// transform or convert named without its call.
+template <class F, class D>
+struct require_call<transform_class<F>, D> {
+    static_assert(always_false<D>,
+                  "transform and convert are functions: write transform(f) or convert(f)");
+};
+} // namespace detail
 
 /// A view of func(element) for each element of V, where R is what func returns; forwards only.
 template <class V, class F, class R, std::enable_if_t<is_view_v<V>, bool> = true>
@@ -91,7 +100,7 @@ struct walker<transform_view<V, F, R, B>> : protocol_walker<transform_view<V, F,
         return walker<W>::same_position(a.view, b.view);
     }
     template <class W = V, std::enable_if_t<has_known_size_v<W>, bool> = true>
-    static std::uint64_t size(view_type const& v) {
+    static exact_size size(view_type const& v) {
         return walker<W>::size(v.view);
     }
 };
@@ -108,6 +117,7 @@ auto operator|(V const& v, transform_class<F> const& t) {
         static_assert(detail::always_false<F>,
                       "transform needs a callable that takes the view's elements and returns a "
                       "value; adapt its parameter or its result");
+        return detail::failed_stage{};
     }
 }
 

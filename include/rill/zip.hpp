@@ -44,6 +44,7 @@ auto source_of(S&& s) {
                       "zip walks views, sequences with begin() and end() and built-in arrays "
                       "side by side; start from range(a, b) for numbers, or put the elements in "
                       "a container");
+        return failed_stage{};
     }
 }
 
@@ -68,6 +69,14 @@ struct zip_class : detail::holder {
     W other;
     explicit zip_class(W w) : other(std::move(w)) {}
 };
+
+namespace detail {
+/// zip named without its call.
+template <class W, class D>
+struct require_call<zip_class<W>, D> {
+    static_assert(always_false<D>, "zip is a function: write zip(sequence)");
+};
+} // namespace detail
 
 /// A view of the elements of views V and W... side by side, as long as the shortest of them.
 template <class V, class... W>
@@ -118,11 +127,13 @@ public:
     }
     template <bool B = walks_back, std::enable_if_t<B, bool> = true>
     bool last() {
-        std::uint64_t const n = size();
-        if (n == 0)
+        detail::exact_size const n = size();
+        if (n.empty())
             return false;
-        std::apply([n](auto&... part) { (align(part, n - 1), ...); }, views);
-        index = n - 1;
+        std::uint64_t const at =
+            n.last_index("zip: the last element's index does not fit in a std::uint64_t");
+        std::apply([at](auto&... part) { (align(part, at), ...); }, views);
+        index = at;
         place_ = place::on;
         return true;
     }
@@ -147,10 +158,11 @@ private:
     }
 
     // The length of the shortest part.
-    std::uint64_t size() const {
+    detail::exact_size size() const {
         return std::apply(
-            [](auto const&... part) {
-                std::uint64_t n = ~std::uint64_t(0);
+            [](auto const& head, auto const&... part) {
+                detail::exact_size n =
+                    detail::walker<detail::remove_cvref_t<decltype(head)>>::size(head);
                 ((n = detail::walker<detail::remove_cvref_t<decltype(part)>>::size(part) < n
                           ? detail::walker<detail::remove_cvref_t<decltype(part)>>::size(part)
                           : n),
@@ -163,10 +175,10 @@ private:
     // Puts a part on its element at, from whichever of its ends is nearer.
     template <class P>
     static void align(P& part, std::uint64_t at) {
-        std::uint64_t const from_back = detail::walker<P>::size(part) - 1 - at;
+        detail::exact_size const from_back = detail::walker<P>::size(part).after(at);
         if (from_back <= at) {
             part.last();
-            detail::walker<P>::retreat(part, from_back);
+            detail::walker<P>::retreat(part, from_back.saturated());
         } else {
             part.first();
             detail::walker<P>::advance(part, at);
@@ -176,6 +188,10 @@ private:
 
 namespace detail {
 
+template <class V, class... W>
+inline constexpr bool borrowed_elements_v<zip_view<V, W...>> = (borrowed_elements_v<V> && ... &&
+                                                                borrowed_elements_v<W>);
+
 /// A zip view knows where it is by its index; where every part knows its size, it jumps.
 template <class V, class... W>
 struct walker<zip_view<V, W...>> : protocol_walker<zip_view<V, W...>> {
@@ -184,12 +200,12 @@ struct walker<zip_view<V, W...>> : protocol_walker<zip_view<V, W...>> {
     static std::uint64_t advance(view_type& v, std::uint64_t n) {
         if constexpr (view_type::sized) {
             if (v.place_ == view_type::place::on) {
-                std::uint64_t const ahead = v.size() - 1 - v.index;
-                if (n > ahead) {
+                exact_size const ahead = v.size().after(v.index);
+                if (ahead < n) {
                     // Past the end: next() would not step the parts again, nor need them.
-                    v.index += ahead + 1;
+                    v.index += ahead.saturated() + 1;
                     v.place_ = view_type::place::past_end;
-                    return n - ahead;
+                    return n - ahead.saturated();
                 }
                 std::apply([n](auto&... part) { (jump_forwards(part, n), ...); }, v.views);
                 v.index += n;
@@ -217,7 +233,8 @@ struct walker<zip_view<V, W...>> : protocol_walker<zip_view<V, W...>> {
     static void walk_on(view_type& v, Limit limit, Sink&& sink) {
         if constexpr (view_type::sized) {
             if (v.place_ == view_type::place::on) {
-                std::uint64_t left = limit.ahead(v.size() - 1 - v.index);
+                // No walk outlasts 2^64 - 1 more elements, where the bound saturates.
+                std::uint64_t left = limit.ahead(v.size().after(v.index).saturated());
                 while (sink(v.current()) && left-- != 0) {
                     ++v.index;
                     std::apply([](auto&... part) { (static_cast<void>(part.next()), ...); },
@@ -230,7 +247,7 @@ struct walker<zip_view<V, W...>> : protocol_walker<zip_view<V, W...>> {
     }
     static bool same_position(view_type const& a, view_type const& b) { return a.index == b.index; }
     template <class Z = view_type, std::enable_if_t<Z::sized, bool> = true>
-    static std::uint64_t size(view_type const& v) {
+    static exact_size size(view_type const& v) {
         return v.size();
     }
 
@@ -255,6 +272,9 @@ auto zip(S&&... s) {
         static_assert(detail::always_false<S...>,
                       "zip needs the sequences to walk side by side: write a | zip(b) or "
                       "zip(a, b, ...)");
+        return detail::failed_stage{};
+    } else if constexpr ((detail::is_failed_stage_v<detail::source_t<S>> || ...)) {
+        return detail::failed_stage{};
     } else if constexpr (sizeof...(S) == 1) {
         return (zip_class<detail::source_t<S>>(detail::source_of(static_cast<S&&>(s))), ...);
     } else {

@@ -4,11 +4,15 @@
 #include <rill.hpp>
 
 #include <cstddef>
+#include <filesystem>
 #include <forward_list>
 #include <iostream>
 #include <list>
+#include <map>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -31,6 +35,9 @@ bool pick(std::string const& s) {
 }
 bool pick(char const* s) {
     return s[0] != 'b';
+}
+bool pick(std::string_view s) {
+    return s.size() > 1;
 }
 
 /// Every sink, driver and iteration over one view.
@@ -71,8 +78,11 @@ void adapt(V const& view, P const& p, F const& f, std::size_t& total) {
     sample(view | transform(f), total);
     sample(view | convert([](element const& e) { return pick(e); }), total);
     sample(view | split(",;"), total);
-    if constexpr (std::is_constructible_v<std::string, element const&>)
+    if constexpr (std::is_constructible_v<std::string, element const&>) {
         sample(view | grep("^[a-c]"), total);
+        sample(view | contains("b"), total);
+        sample(view | contains("a long needle, searched by skips of its own length"), total);
+    }
     // Adaptors over adaptors, each walking the next through its own walker.
     sample(view | reverse | filter(p) | last(2) | take(1) | transform(f), total);
     sample(view | match(p) | take(2) | reverse | skip(1), total);
@@ -115,12 +125,56 @@ void finish(V const& view, P const& p, F const& f, std::size_t& total) {
     sample(view | skip_while(p), total);
     sample(view | concat(view), total);
     sample(view | transform(f) | enumerate() | take(2), total);
+    // What leaves the expression holds values where the view owns its elements; maps always do.
+    auto const owned = container_copy_view(view | to<std::vector<element>>());
+    total += (owned | enumerate() | to<std::vector>()).size();
+    tally((owned | zip(view) | front()).has_value());
+    total += (view | zip(view) | to<std::map>()).size();
+    auto position = view.begin();
+    position = view.end();
+    tally(position == view.end());
+    // The adaptors of windows, runs, running values and repetition.
+    auto const joined = [](auto group) { return group | join("+"); };
+    auto const same_pick = [](element const& a, element const& b) { return pick(a) == pick(b); };
+    auto const kept = [](element const& e) {
+        return pick(e) ? std::optional<element>(e) : std::optional<element>();
+    };
+    auto const both = [](element const& a, element const& b) { return pick(a) && pick(b); };
+    sample(view | filter_map(kept), total);
+    sample(view | slide(2) | transform(joined), total);
+    sample(view | pairwise() | transform([](auto const& pair) { return pick(pair.second); }),
+           total);
+    sample(view | chunk_by(same_pick) | transform(joined), total);
+    sample(view | dedup(), total);
+    sample(view | dedup(same_pick), total);
+    sample(view | scan(std::size_t(0), [](std::size_t n, element const&) { return n + 1; }), total);
+    sample(view | cycle() | take(7), total);
+    sample(view | zip_with(both, view), total);
+    sample(zip_with([](element const& a, element const&, element const&) { return pick(a); }, view,
+                    view, view),
+           total);
+    sample(view | chunk(2) | flatten(view), total);
+    sample(view | slide(2) | flatten(*(view | front())), total);
     if constexpr (detail::walks_backward_v<V>) {
+        sample(view | filter_map(kept) | reverse, total);
+        sample(view | chunk_by(same_pick) | reverse | transform(joined), total);
+        sample(view | dedup() | reverse, total);
+    }
+    if constexpr (detail::walks_backward_v<V> && detail::has_known_size_v<V>) {
+        sample(view | slide(2) | reverse | transform(joined), total);
+        sample(view | pairwise() | reverse |
+                   transform([](auto const& pair) { return pick(pair.first); }),
+               total);
+        sample(view | zip_with(both, view) | reverse, total);
+        sample(view | chunk(2) | flatten(view) | reverse, total);
+    }
+    if constexpr (detail::walks_backward_v<V> && detail::has_known_size_v<V>) {
         sample(view | enumerate() | reverse, total);
         sample(view | stride(2) | reverse, total);
         sample(view | skip_while(p) | reverse, total);
-        sample(view | concat(view) | reverse, total);
     }
+    if constexpr (detail::walks_backward_v<V>)
+        sample(view | concat(view) | reverse, total);
 }
 
 /// Every source of T's elements, each with every adaptor.
@@ -181,6 +235,9 @@ int main() {
     char const raw_chars[] = {'d', ',', 'e'};
     exercise(chars, raw_chars, total);
 
+    auto const pick_string = [](std::string const& e) { return pick(e); };
+    auto const same_string = [](std::string const& e) { return e; };
+
     std::vector<std::string> const strings{"apple", "banana", "cherry"};
     std::string const raw_strings[] = {"date", "elder", "fig"};
     exercise(strings, raw_strings, total);
@@ -199,8 +256,32 @@ int main() {
         container_view(text), [](char c) { return c != 'e'; }, [](char c) { return c; }, total);
     sample(text | split(",;"), total);
     sample(text | split(",;") | flatten() | reverse, total);
+    sample(text | split(",;") | concat(std::vector<std::string_view>{"x"}), total);
     std::istringstream in("one\r\ntwo\n");
     consume(lines(in, line_end::trim_cr), total);
+
+    // The lines of a file, read as they are walked, and of a stream, read once; each line cut in
+    // place, and texts of every kind cut.
+    std::string const path = "lines.txt";
+    adapt(read_lines(path), pick_string, same_string, total);
+    finish(read_lines(std::filesystem::path(path), line_end::trim_cr), pick_string, same_string,
+           total);
+    consume(read_lines(std::string_view(path)) | reverse, total);
+    consume(read_lines(path.c_str()) | last(2), total);
+    std::istringstream stream("one\ntwo\n");
+    consume(read_lines(stream, line_end::trim_cr), total);
+    sample(read_lines(stream) | contains("o") | take(1), total);
+    sample(read_lines(path) | transform([](std::string const& line) {
+               return (line | cut(" ") | skip(1) | front()).value_or("");
+           }),
+           total);
+    auto const pick_piece = [](std::string_view e) { return pick(e); };
+    auto const same_piece = [](std::string_view e) { return e; };
+    adapt(text | cut(",;"), pick_piece, same_piece, total);
+    finish(std::string_view(text) | cut(","), pick_piece, same_piece, total);
+    finish(text.c_str() | cut(","), pick_piece, same_piece, total);
+    finish("a,b" | cut(","), pick_piece, same_piece, total);
+    adapt(std::string(text) | cut(",;"), pick_string, same_string, total);
 
     std::cout << total << '\n';
     return 0;

@@ -1,0 +1,185 @@
+// The dedup adaptor: a view without each element equal to the one before it, `v | dedup()` by
+// ==, `v | dedup(eq)` by a predicate, as std::unique keeps the first element of each run of
+// equal ones.
+//
+// A walk reads each inner element once, keeps it for the comparison with the next one, and
+// compares each adjacent pair once, in either direction; current() compares nothing. Walked
+// backwards, an element is kept when the one before it differs, which the view finds by looking
+// one element further back. A temporary predicate is moved into the view; a named one is
+// referred to, so it must outlive the view. A dedup view walks backwards where its inner view
+// does.
+#ifndef RILL_DEDUP_HPP
+#define RILL_DEDUP_HPP
+
+#include <rill/chunk_by.hpp>
+#include <rill/container.hpp>
+#include <rill/core.hpp>
+
+#include <type_traits>
+#include <utility>
+
+namespace detail {
+namespace types {
+
+// dedup() over floating-point elements asks for ==, as std::unique does: what -Wfloat-equal
+// warns about is the user's choice here, made where they wrote dedup().
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wfloat-equal"
+#endif
+/// Compares with ==, for dedup().
+struct equal_to {
+    template <class A, class B>
+    RILL_ALWAYS_INLINE auto operator()(A const& a, B const& b) const -> decltype(bool(a == b)) {
+        return static_cast<bool>(a == b);
+    }
+};
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
+
+} // namespace types
+using types::equal_to;
+} // namespace detail
+
+/// The holder of dedup: the equality itself for a temporary, a reference to a named one.
+template <class F>
+struct dedup_class : detail::holder {
+    F func;
+    explicit dedup_class(F&& f) : func(std::forward<F>(f)) {}
+};
+
+/// Drops each element of a view equal (==) to the one before it: `v | dedup()`.
+inline dedup_class<detail::equal_to> dedup() {
+    return dedup_class<detail::equal_to>(detail::equal_to{});
+}
+
+/// Drops each element of a view that eq(previous, element) finds equal: `v | dedup(eq)`.
+template <class F>
+detail::unless_rill_object_t<F, dedup_class<F>> dedup(F&& eq) {
+    return dedup_class<F>(std::forward<F>(eq));
+}
+
+/// A view of V's elements without each one that equal finds equal to the one before it.
+template <class V, class F, std::enable_if_t<is_view_v<V>, bool> = true>
+class dedup_view : public detail::iterable<dedup_view<V, F, true>> {
+    template <class, class>
+    friend struct detail::walker;
+
+    V view;
+    detail::box<F> equal;
+    bool in_front = false; // previous() answered false on the first element
+
+public:
+    using element_type = detail::element_t<V>;
+
+    /// Compares the elements of a copy of v with f, or with a reference to f when F is a
+    /// reference type.
+    explicit dedup_view(V const& v, F const& f) : view(v), equal(f) {}
+
+    RILL_ALWAYS_INLINE bool first() {
+        in_front = false;
+        return view.first();
+    }
+    RILL_ALWAYS_INLINE detail::reference_t<V> current() { return view.current(); }
+    bool next() {
+        if (in_front) {
+            in_front = false;
+            return view.next();
+        }
+        detail::pending_element<V> before;
+        before.put(view.current());
+        for (;;) {
+            if (!view.next())
+                return false;
+            auto&& e = view.current();
+            if (!same(before.get(), e))
+                return true;
+            before.put(static_cast<decltype(e)&&>(e));
+        }
+    }
+    template <class W = V, std::enable_if_t<detail::walks_backward_v<W>, bool> = true>
+    bool last() {
+        in_front = false;
+        return view.last() && settleBackwards();
+    }
+    template <class W = V, std::enable_if_t<detail::walks_backward_v<W>, bool> = true>
+    bool previous() {
+        if (view.previous())
+            return settleBackwards();
+        in_front = true;
+        return false;
+    }
+
+private:
+    template <class A, class B>
+    RILL_ALWAYS_INLINE bool same(A const& a, B const& b) {
+        return static_cast<bool>(equal.get()(a, b));
+    }
+
+    // From an element, steps back to the first of its run: the element whose predecessor
+    // differs from it, or the first element of the view.
+    bool settleBackwards() {
+        detail::pending_element<V> later;
+        later.put(view.current());
+        for (;;) {
+            if (!view.previous())
+                break;
+            auto&& e = view.current();
+            if (!same(e, later.get()))
+                break;
+            later.put(static_cast<decltype(e)&&>(e));
+        }
+        // One step on from the element before the run, or from in front of the front.
+        view.next();
+        return true;
+    }
+};
+
+namespace detail {
+
+template <class V, class F, bool B>
+inline constexpr bool stable_elements_v<dedup_view<V, F, B>> = stable_elements_v<V>;
+template <class V, class F, bool B>
+inline constexpr bool borrowed_elements_v<dedup_view<V, F, B>> = borrowed_elements_v<V>;
+
+/// A dedup view walks its inner view once, keeping each element for the comparison with the
+/// next one.
+template <class V, class F, bool B>
+struct walker<dedup_view<V, F, B>> : protocol_walker<dedup_view<V, F, B>> {
+    using view_type = dedup_view<V, F, B>;
+
+    template <class Limit, class Sink>
+    RILL_ALWAYS_INLINE static void walk(view_type& v, Limit limit, Sink&& sink) {
+        pending_element<V> before;
+        walker<V>::walk(v.view, no_limit{}, [&](auto&& e) RILL_ALWAYS_INLINE {
+            bool const kept = before.empty() || !v.same(before.get(), e);
+            before.put(e);
+            if (!kept)
+                return true;
+            return sink(static_cast<decltype(e)&&>(e)) && limit.spend();
+        });
+    }
+    template <class W = V, std::enable_if_t<has_same_position_v<W>, bool> = true>
+    static bool same_position(view_type const& a, view_type const& b) {
+        return walker<W>::same_position(a.view, b.view);
+    }
+};
+
+} // namespace detail
+
+/// Builds the dedup view of v.
+template <class V, class F, std::enable_if_t<is_view_v<V>, bool> = true>
+auto operator|(V const& v, dedup_class<F> const& h) {
+    if constexpr (detail::is_relation_v<F&, detail::element_t<V> const&>) {
+        return dedup_view<V, F, true>(v, h.func);
+    } else {
+        static_assert(detail::always_false<F>,
+                      "dedup needs elements that compare with ==, or a predicate eq(previous, "
+                      "element) that takes two of the view's elements and returns something "
+                      "usable as bool");
+        return detail::failed_stage{};
+    }
+}
+
+#endif // RILL_DEDUP_HPP
