@@ -17,6 +17,13 @@ function(rill_add_gtest_from_source source_dir)
     # Our warning flags live on rill_warnings, which gtest never links, so its sources are built
     # without -Werror; EXCLUDE_FROM_ALL builds it only because the tests depend on it.
     add_subdirectory("${source_dir}" "${PROJECT_BINARY_DIR}/_deps/googletest" EXCLUDE_FROM_ALL)
+    # GoogleTest's own code needs no sanitizer (rill's and the tests' code has them), only the
+    # same standard library mode; without them it compiles in about half the time.
+    if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=" AND NOT MSVC)
+        foreach(target IN ITEMS gtest gtest_main)
+            target_compile_options(${target} PRIVATE -fno-sanitize=all)
+        endforeach()
+    endif()
 endfunction()
 
 if(RILL_GTEST_FROM_SOURCE AND NOT EXISTS "${RILL_GTEST_SOURCE_DIR}/CMakeLists.txt")
