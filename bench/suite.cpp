@@ -103,6 +103,13 @@ inputs make_inputs(int workload, int n) {
         in.values = make_values(n < cycle_length ? n : cycle_length);
     if (workload == 24)
         in.others = make_values(n, sequence(0x9E3779B97F4A7C15ULL));
+    if (workload == 26)
+        in.values = make_values(n);
+    if (workload == 25) {
+        in.values = make_values(n);
+        for (int& x : in.values)
+            x %= key_range;
+    }
     if (workload == 6)
         in.text = make_text(n);
     if (workload == 10 || workload == 11)
@@ -212,6 +219,11 @@ std::uint64_t text_size(inputs const& in) {
         {"w23_" #impl, 23, "23", label, &over_values<w23_##impl>, &over_values<w23_##impl>},       \
         {"w24_" #impl, 24, "24", label, &over_pairs<w24_##impl>, &over_pairs<w24_##impl>},
 
+// The sorting and counting sinks, which only the hand loop and rill have.
+#define RILL_BENCH_SINK_ENTRIES(impl, label)                                                       \
+    {"w25_" #impl, 25, "25", label, &over_values<w25_##impl>, &over_values<w25_##impl>},           \
+        {"w26_" #impl, 26, "26", label, &over_values<w26_##impl>, &over_values<w26_##impl>},
+
 // The walks of single adaptors and sinks, which only the hand loop and rill have.
 #define RILL_BENCH_WALK_ENTRIES(impl, label)                                                       \
     {"w30_" #impl, 30, "30", label, &over_values<w30_##impl>, &over_values<w30_##impl>},           \
@@ -226,6 +238,8 @@ std::vector<kernel> make_table() {
         RILL_BENCH_ENTRIES(loop, "loop") RILL_BENCH_LITERAL_ENTRY(loop, "loop")
             RILL_BENCH_NEWER_ENTRIES(loop, "loop") RILL_BENCH_ENTRIES(rill, "rill")
                 RILL_BENCH_LITERAL_ENTRY(rill, "rill") RILL_BENCH_NEWER_ENTRIES(rill, "rill")};
+    table.insert(table.end(),
+                 {RILL_BENCH_SINK_ENTRIES(loop, "loop") RILL_BENCH_SINK_ENTRIES(rill, "rill")});
     table.insert(table.end(), {RILL_BENCH_ADAPTOR_ENTRIES(loop, "loop")
                                    RILL_BENCH_ADAPTOR_ENTRIES(rill, "rill")});
 #ifdef RILL_BENCH_HAVE_RANGE_V3

@@ -61,16 +61,46 @@ inline constexpr auto below_1000 = [](int x) { return x < 1000; };
 inline constexpr auto below_500 = [](int x) { return x < 500; };
 
 /// The largest workload number, numbered from 1 (13 and 14 are each written two ways, a and b);
-/// 21 to 24 are those of the windowing and repeating adaptors, 30 to 35 the walks of single
-/// adaptors and sinks, and numbers without a workload have no kernel.
+/// 21 to 24 are those of the windowing and repeating adaptors, 25 and 26 those of the sorting
+/// and counting sinks, 30 to 35 the walks of single adaptors and sinks, and numbers without a
+/// workload have no kernel.
 inline constexpr int workload_count = 35;
+
+// --- the sorting and counting sinks (workloads 25 and 26) ---------------------------------------
+
+/// The keys of workload 25 lie in [0, key_range).
+inline constexpr int key_range = 16;
+
+/// How many elements workload 26 keeps.
+inline constexpr int top_count = 5;
+
+/// Workload 25's checksum: each key weighted by how often it occurs.
+template <class Map>
+long long counts_checksum(Map const& counts) {
+    long long sum = 0;
+    for (auto const& entry : counts)
+        sum += (entry.first + 1) * static_cast<long long>(entry.second);
+    return sum * 64 + static_cast<long long>(counts.size());
+}
+
+/// Workload 26's checksum: each value weighted by its rank, so that the order counts.
+inline long long ranked_checksum(std::vector<int> const& best) {
+    long long sum = 0;
+    long long weight = 1;
+    for (int const x : best) {
+        sum += weight * x;
+        weight *= 1000;
+    }
+    return sum;
+}
 
 /// The inputs of one workload at size n; only the members that workload reads are filled.
 struct inputs {
     int n = 0;
-    std::vector<int> values;        // workloads 3, 7, 8, 12, 14, 15, 16, 21, 22, 24, 30-35: n
-                                    // values in [0, 1000); workload 23: min(n, cycle_length)
-    std::vector<int> others;        // workloads 15, 24, 32: n more values in [0, 1000)
+    std::vector<int> values; // workloads 3, 7, 8, 12, 14, 15, 16, 21, 22, 24, 30-35: n
+                             // values in [0, 1000), 26 too; workload 23: min(n, cycle_length);
+                             // workload 25: n keys in [0, key_range)
+    std::vector<int> others; // workloads 15, 24, 32: n more values in [0, 1000)
     std::string text;               // workload 6: decimal numbers and commas, about n bytes
     std::vector<std::string> lines; // workloads 10 and 11: n / 40 lines of 32 to 48 bytes
 };
@@ -127,6 +157,15 @@ std::vector<kernel> const& kernels();
     RILL_BENCH_KERNEL long long w14b_##impl(std::vector<int> const& values, int n);                \
     RILL_BENCH_KERNEL long long w15_##impl(std::vector<int> const& a, std::vector<int> const& b);  \
     RILL_BENCH_KERNEL long long w16_##impl(std::vector<int> const& values, int n);
+
+// The sorting and counting sinks, which only the hand loop and rill have: no peer offers a
+// count per key or a "top n" stage (std::ranges and range-v3 have partial_sort_copy itself).
+#define RILL_BENCH_DECLARE_SINK_KERNELS(impl)                                                      \
+    RILL_BENCH_KERNEL long long w25_##impl(std::vector<int> const& keys, int n);                   \
+    RILL_BENCH_KERNEL long long w26_##impl(std::vector<int> const& values, int n);
+
+RILL_BENCH_DECLARE_SINK_KERNELS(loop)
+RILL_BENCH_DECLARE_SINK_KERNELS(rill)
 
 RILL_BENCH_DECLARE_KERNELS(loop)
 RILL_BENCH_DECLARE_KERNELS(rill)

@@ -15,8 +15,8 @@
 //
 // Every result is walked forwards (first/next), backwards (last/previous) where the shape can
 // walk backwards, and through join(","), print, for_each, apply, a callable on the right of |,
-// range-based for and every other sink (to, count, sum, fold, minimum, maximum, any_of, all_of,
-// none_of, find, front, back).
+// range-based for and every other sink (to, count, sum, fold, minimum, maximum, minmax, sorted,
+// top, count_by, group_by, any_of, all_of, none_of, find, front, back, print(os), <<).
 #include <rill.hpp>
 
 // The table of shapes is compiled in two parts, one fuzz target each, so that neither
@@ -37,6 +37,7 @@
 #include <iterator>
 #include <limits>
 #include <list>
+#include <map>
 #include <numeric>
 #include <optional>
 #include <regex> // the model of grep
@@ -442,6 +443,28 @@ std::vector<std::string> pieces(ints const& v, params const& p) {
     return out;
 }
 
+// --- the models of the endless sources, as loops ---------------------------------------------
+
+ints appended(ints v, ints const& tail) {
+    v.insert(v.end(), tail.begin(), tail.end());
+    return v;
+}
+ints repeated_value(int x, count_type n) {
+    return ints(static_cast<std::size_t>(n), x);
+}
+ints iterated(int x, count_type n) {
+    ints out;
+    for (count_type i = 0; i != n; ++i, x = x * 2 - 1)
+        out.push_back(x);
+    return out;
+}
+ints counted_from(int x, count_type n) {
+    ints out;
+    for (count_type i = 0; i != n; ++i)
+        out.push_back(x++);
+    return out;
+}
+
 /// The sinks' predicate: a multiple of m, or for text, a length that is.
 bool chosen(int x, params const& p) {
     return x % p.m == 0;
@@ -644,6 +667,47 @@ auto const& shapes() {
                 "filter | split",
                 [](auto const& s, P p) { return s | filter(predicate(p)) | split(separators(p)); },
                 [](ints v, P p) { return pieces(removed(v, p), p); })),
+        // Composed holders, and the sources without an end bound behind a container.
+        std::make_tuple(
+            both_ways(
+                "(take | reverse)", [](auto const& s, P p) { return s | (take(p.n) | reverse); },
+                [](ints v, P p) { return reversed(front(v, p.n)); }),
+            forwards(
+                "(match | skip)",
+                [](auto const& s, P p) { return s | (match(predicate(p)) | skip(p.n)); },
+                [](ints v, P p) { return dropped(kept(v, p), p.n); }),
+            both_ways(
+                "concat repeat(x, n)",
+                [](auto const& s, P p) { return s | concat(repeat(int(p.k % 7) - 3, p.n % 24)); },
+                [](ints v, P p) {
+                    return appended(v, repeated_value(int(p.k % 7) - 3, p.n % 24));
+                }),
+            forwards(
+                "concat repeat(x) | take",
+                [](auto const& s, P p) {
+                    return s | concat(repeat(int(p.k % 5)) | take(p.n % 24));
+                },
+                [](ints v, P p) { return appended(v, repeated_value(int(p.k % 5), p.n % 24)); }),
+            forwards(
+                "concat iterate | take",
+                [](auto const& s, P p) {
+                    return s | concat(iterate(int(p.k % 9), [](int x) { return x * 2 - 1; }) |
+                                      take(p.n % 24));
+                },
+                [](ints v, P p) { return appended(v, iterated(int(p.k % 9), p.n % 24)); }),
+            forwards(
+                "concat generate | take",
+                [](auto const& s, P p) {
+                    return s | concat(generate([n = int(p.k % 9)]() mutable { return n++; }) |
+                                      take(p.n % 24));
+                },
+                [](ints v, P p) { return appended(v, counted_from(int(p.k % 9), p.n % 24)); }),
+            both_ways(
+                "concat range(a) | take",
+                [](auto const& s, P p) {
+                    return s | concat(range(int(p.k % 9) - 4) | take(p.n % 24));
+                },
+                [](ints v, P p) { return appended(v, counted_from(int(p.k % 9) - 4, p.n % 24)); })),
 #else
         std::make_tuple(
             both_ways(
@@ -1076,6 +1140,49 @@ void checks_sinks(V const& view, std::vector<E> const& expected, params const& p
     expect_element("through front()", view | ::front(), at(expected.begin()));
     expect_element("through back()", view | ::back(),
                    expected.empty() ? std::optional<E>() : std::optional<E>(expected.back()));
+
+    // The sorting, counting and printing sinks, and a composed one.
+    std::optional<std::pair<E, E>> const bounds =
+        expected.empty() ? std::nullopt
+                         : std::optional<std::pair<E, E>>(std::pair<E, E>(
+                               *std::min_element(expected.begin(), expected.end()),
+                               *std::max_element(expected.begin(), expected.end())));
+    if ((view | minmax()) != bounds)
+        report("through minmax()", "another pair");
+    std::vector<E> ascending = expected;
+    std::stable_sort(ascending.begin(), ascending.end());
+    if ((view | sorted()) != ascending)
+        report("through sorted()", joined(view | sorted()));
+    std::vector<E> descending = expected;
+    std::stable_sort(descending.begin(), descending.end(),
+                     [](E const& a, E const& b) { return b < a; });
+    count_type const best = p.k % 8;
+    if ((view | top(best)) != front(descending, best))
+        report("through top()", joined(view | top(best)));
+    std::map<E, std::uint64_t> tally;
+    std::map<bool, std::vector<E>> groups;
+    for (E const& e : expected) {
+        ++tally[e];
+        groups[chosen(e, p)].push_back(e);
+    }
+    if ((view | count_by()) != tally)
+        report("through count_by()", "other counts");
+    auto const by_choice = [&p](E const& e) { return chosen(e, p); };
+    if ((view | group_by(by_choice)) != groups)
+        report("through group_by()", "other groups");
+    std::string const line = printed(view);
+    std::ostringstream to_stream;
+    view | print(to_stream);
+    if (to_stream.str() != line)
+        report("through print(os)", to_stream.str());
+    std::ostringstream shifted;
+    shifted << view;
+    if (shifted.str() + "\n" != line)
+        report("through <<", shifted.str());
+    std::vector<E> chosen_ones;
+    std::copy_if(expected.begin(), expected.end(), std::back_inserter(chosen_ones), by_choice);
+    if ((view | (match(by_choice) | to<std::vector>())) != chosen_ones)
+        report("through (match | to<std::vector>())", "other elements");
 
     std::size_t calls = 0;
     auto const predicate = [&calls, &p](E const& e) {

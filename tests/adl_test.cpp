@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -42,8 +43,8 @@ probe_missed adl_probe(...);
 //   clang++ -std=c++17 -Iinclude -fsyntax-only -Xclang -ast-dump
 //       -Xclang -ast-dump-filter=detail:: -x c++ include/rill.hpp
 //       | grep -A1 '^Dumping detail::' | grep -B1 -E '^Function(Template)?Decl'
-// and the public operations that take a callable or bounds (range), which step aside for a view,
-// an iterator, a holder or an element of rill's.
+// and the public operations that take a callable, a value (repeat, iterate) or bounds (range),
+// which step aside for a view, an iterator, a holder or an element of rill's.
 #define RILL_ADL_NAMES(X)                                                                          \
     X(add_to)                                                                                      \
     X(append)                                                                                      \
@@ -85,16 +86,24 @@ probe_missed adl_probe(...);
     X(all_of)                                                                                      \
     X(any_of)                                                                                      \
     X(convert)                                                                                     \
+    X(count_by)                                                                                    \
     X(filter)                                                                                      \
     X(find)                                                                                        \
     X(fold)                                                                                        \
+    X(generate)                                                                                    \
+    X(group_by)                                                                                    \
+    X(iterate)                                                                                     \
     X(match)                                                                                       \
     X(maximum)                                                                                     \
     X(minimum)                                                                                     \
+    X(minmax)                                                                                      \
     X(none_of)                                                                                     \
     X(range)                                                                                       \
+    X(repeat)                                                                                      \
     X(skip_while)                                                                                  \
+    X(sorted)                                                                                      \
     X(take_while)                                                                                  \
+    X(top)                                                                                         \
     X(transform)
 
 #define RILL_ADL_DECLARE(name)                                                                     \
@@ -204,7 +213,12 @@ TEST(Adl, EveryViewItsIteratorsAndElementsLeaveTheUsersFunctions) {
         with_iterators_and_element(grid | flatten(0)),
         with_iterators_and_element(numbers | cycle() | take(5)),
         with_iterators_and_element(numbers | zip_with(std::plus<>(), numbers)),
-        with_iterators_and_element(zip_with(std::plus<>(), numbers, numbers)));
+        with_iterators_and_element(zip_with(std::plus<>(), numbers, numbers)),
+        with_iterators_and_element(range(1) | take(3)), with_iterators_and_element(repeat(1, 3)),
+        with_iterators_and_element(repeat(1) | take(3)),
+        with_iterators_and_element(iterate(1, twice) | take(3)),
+        with_iterators_and_element(generate([] { return 1; }) | take(3)),
+        with_iterators_and_element(numbers | (match(odd) | transform(twice))));
     EXPECT_EQ(taken_over_by_any_of(views), std::vector<std::string>{});
 }
 
@@ -223,7 +237,10 @@ TEST(Adl, EveryHolderLeavesTheUsersFunctions) {
                   to<std::vector>(), any_of(odd), all_of(odd), none_of(odd), take_while(odd),
                   skip_while(odd), zip(words), cut(" "), contains("o"), filter_map(half_of_even),
                   slide(2), pairwise(), chunk_by(std::less<>()), dedup(), dedup(std::equal_to<>()),
-                  scan(0, std::plus<>()), flatten(0), cycle(), zip_with(std::plus<>(), numbers)),
+                  scan(0, std::plus<>()), flatten(0), cycle(), zip_with(std::plus<>(), numbers),
+                  count_by(), count_by(twice), group_by(twice), sorted(), sorted(std::less<>()),
+                  top(2), top(2, std::less<>()), minmax(), minmax(std::less<>()), print(std::cout),
+                  match(odd) | transform(twice), match(odd) | count()),
               std::vector<std::string>{});
 }
 

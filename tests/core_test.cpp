@@ -1,5 +1,13 @@
 #include <rill/container.hpp>
 #include <rill/core.hpp>
+#include <rill/count.hpp>
+#include <rill/match.hpp>
+#include <rill/print.hpp>
+#include <rill/range.hpp>
+#include <rill/reverse.hpp>
+#include <rill/skip.hpp>
+#include <rill/take.hpp>
+#include <rill/transform.hpp>
 
 #include "test_support.hpp"
 
@@ -229,6 +237,108 @@ TEST(Drivers, ExceptionsFromTheCallbackPropagate) {
     };
     EXPECT_THROW(for_each(container_view(v), throw_at_two), std::runtime_error);
     EXPECT_EQ(calls, 2);
+}
+
+// --- holders composed into a pipeline without its source -----------------------------------------
+
+namespace {
+
+bool is_odd(int x) {
+    return x % 2 != 0;
+}
+
+/// Two non-rill operands whose | is their own.
+struct flags {
+    int bits;
+};
+flags operator|(flags a, flags b) {
+    return {a.bits | b.bits};
+}
+
+template <class A, class B, class = void>
+inline constexpr bool pipes_v = false;
+template <class A, class B>
+inline constexpr bool pipes_v<A, B, std::void_t<decltype(std::declval<A>() | std::declval<B>())>> =
+    true;
+
+} // namespace
+
+TEST(ComposedHolders, AreExactlyTheStagesInTurn) {
+    int_vector const v{1, 2, 3, 4, 5, 6, 7};
+    auto const square = [](int x) { return x * x; };
+    auto const odd_squares = match(is_odd) | transform(square);
+    static_assert(detail::is_holder_v<decltype(odd_squares)>);
+    static_assert(
+        std::is_same_v<decltype(v | odd_squares), decltype(v | match(is_odd) | transform(square))>);
+    static_assert(std::is_same_v<decltype(v | (odd_squares | take(3))),
+                                 decltype(v | match(is_odd) | transform(square) | take(3))>);
+    static_assert(std::is_same_v<decltype(range(1, 9) | (take(2) | reverse)),
+                                 decltype(range(1, 9) | take(2) | reverse)>);
+    struct row {
+        char const* what;
+        int_vector found;
+        int_vector expected;
+    };
+    row const table[] = {
+        {"two stages", test::forward(v | odd_squares), {1, 9, 25, 49}},
+        {"composed further", test::forward(v | (odd_squares | take(3))), {1, 9, 25}},
+        {"composed in front", test::forward(v | (skip(2) | odd_squares)), {9, 25, 49}},
+        {"a range", test::forward(range(1, 9) | (take(4) | reverse)), {4, 3, 2, 1}},
+        {"a temporary container", test::forward(int_vector{3, 4, 5} | odd_squares), {9, 25}},
+        {"a built-in array", test::forward(std::array<int, 3>{1, 2, 3} | odd_squares), {1, 9}},
+    };
+    for (auto const& r : table)
+        EXPECT_EQ(r.found, r.expected) << r.what;
+}
+
+TEST(ComposedHolders, EndInASink) {
+    int_vector const v{1, 2, 3, 4, 5};
+    auto const n_odd = match(is_odd) | count();
+    EXPECT_EQ(v | n_odd, 3u);
+    EXPECT_EQ(range(1, 10) | n_odd, 5u);
+    EXPECT_EQ(test::output_of([&] { v | (match(is_odd) | print); }), "1,3,5\n");
+    int total = 0;
+    auto const add = [&total](int x) { total += x; };
+    v | (skip(3) | transform([](int x) { return x * 10; })) | add;
+    EXPECT_EQ(total, 90);
+}
+
+TEST(ComposedHolders, MakeTheCallsOfTheStagesAndReferToNamedCallables) {
+    int_vector const v{1, 2, 3, 4};
+    std::vector<std::string> log;
+    auto const test_it = [&log](int x) {
+        log.push_back("test " + std::to_string(x));
+        return x != 2;
+    };
+    auto const map_it = [&log](int x) {
+        log.push_back("map " + std::to_string(x));
+        return x + 1;
+    };
+    (void)(v | match(test_it) | transform(map_it) | take(2) | count());
+    v | match(test_it) | transform(map_it) | take(2) | [](int) {};
+    std::vector<std::string> const expected = log;
+    log.clear();
+    auto const stages = match(test_it) | transform(map_it) | take(2);
+    (void)(v | (stages | count()));
+    v | stages | [](int) {};
+    EXPECT_EQ(log, expected);
+
+    int limit = 2;
+    auto const below = [&limit](int x) { return x < limit; };
+    auto named = below;
+    auto const kept = match(named) | count();
+    static_assert(std::is_same_v<decltype(kept.head), match_class<decltype(named)&>>);
+    EXPECT_EQ(v | kept, 1u);
+    limit = 4;
+    EXPECT_EQ(v | kept, 3u) << "the named callable is referred to, so a change to it shows";
+}
+
+TEST(ComposedHolders, LeaveOtherOperandsAlone) {
+    EXPECT_EQ((flags{1} | flags{4}).bits, 5);
+    EXPECT_EQ(1 | 2, 3);
+    static_assert(!pipes_v<take, int>);
+    static_assert(!pipes_v<take, int_vector>);
+    static_assert(pipes_v<take, reverse_class const&>);
 }
 
 TEST(ExactSize, CountsBeyondUint64) {

@@ -44,6 +44,14 @@ using ints = std::vector<int>;
 auto const is_odd = [](int x) { return x % 2 != 0; };
 auto const times_ten = [](int x) { return x * 10; };
 
+/// a | b, as a callable, to ask whether it compiles.
+struct pipe_of {
+    template <class A, class B>
+    auto operator()(A const& a, B const& b) const -> decltype(a | b) {
+        return a | b;
+    }
+};
+
 /// The elements of any sequence, walked with a range-based for.
 template <class R>
 ints walked(R&& r) {
@@ -120,6 +128,17 @@ TEST(ForeignPipes, StandardAdaptorsAfterRillViews) {
     EXPECT_EQ(walked(range(1, 9) | skip(6) | std::views::transform(times_ten)), (ints{70, 80, 90}));
     // And back: a standard view pipeline piped on into rill.
     EXPECT_EQ(walked(odd | std::views::reverse | take(2)), (ints{5, 3}));
+}
+
+TEST(ForeignPipes, StandardAdaptorsBesideComposedHolders) {
+    // The standard's adaptors compose among themselves as without rill, and no rill holder
+    // composes with one of them: rill's composition takes two of its own holders only.
+    auto const std_pair = std::views::transform(times_ten) | std::views::take(2);
+    EXPECT_EQ(walked(ints{1, 2, 3} | std_pair), (ints{10, 20}));
+    using std_take = decltype(std::views::take(2));
+    static_assert(!std::is_invocable_v<pipe_of, match_class<decltype(is_odd) const&>, std_take>);
+    auto const rill_pair = match(is_odd) | transform(times_ten);
+    EXPECT_EQ(walked(ints{1, 2, 3} | rill_pair | std::views::drop(1)), (ints{30}));
 }
 
 #endif

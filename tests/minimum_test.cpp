@@ -123,6 +123,47 @@ TEST(Minimum, ComparesOncePerElementAfterTheFirst) {
     EXPECT_EQ(comparisons, 3) << "one comparison per accepted element after the first";
 }
 
+TEST(Minmax, FindsBothAsMinimumAndMaximumDo) {
+    using both = std::optional<std::pair<int, int>>;
+    static_assert(std::is_same_v<decltype(ints{} | minmax()), both>);
+    ints const v{4, 1, 3, 9, 2, 9, 1};
+    struct row {
+        char const* what;
+        both found;
+        both expected;
+    };
+    row const table[] = {
+        {"both", v | minmax(), std::pair(1, 9)},
+        {"one element", ints{5} | minmax(), std::pair(5, 5)},
+        {"empty", ints{} | minmax(), std::nullopt},
+        {"a range", range(-3, 3) | minmax(), std::pair(-3, 3)},
+        {"by a comparison", v | minmax([](int a, int b) { return a > b; }), std::pair(9, 1)},
+        {"computed", v | transform([](int x) { return x % 4; }) | minmax(), std::pair(0, 3)},
+    };
+    for (auto const& r : table)
+        EXPECT_EQ(r.found, r.expected) << r.what;
+    EXPECT_EQ(std::string("pear,fig,apple") | split(",") | minmax(),
+              std::pair(std::string("apple"), std::string("pear")))
+        << "owned copies of a temporary text's pieces";
+}
+
+TEST(Minmax, ChoosesAmongEqualOnesAsMinimumAndMaximumDo) {
+    tagged_vector const v{{2, 'a'}, {1, 'b'}, {3, 'c'}, {1, 'd'}, {3, 'e'}};
+    for (auto const& walked : {v, tagged_vector(v.rbegin(), v.rend()), tagged_vector{{1, 'x'}}}) {
+        auto const both = walked | minmax(by_number);
+        ASSERT_TRUE(both);
+        EXPECT_EQ(both->first, *(walked | minimum(by_number)));
+        EXPECT_EQ(both->second, *(walked | maximum(by_number)));
+    }
+    int comparisons = 0;
+    auto const counted = [&comparisons](int a, int b) {
+        ++comparisons;
+        return a < b;
+    };
+    EXPECT_EQ(range(1, 10) | minmax(counted), std::pair(1, 10));
+    EXPECT_EQ(comparisons, 18) << "minimum's and maximum's comparison per element after the first";
+}
+
 // Long strings live on the heap, so that reading one after its view is gone reads freed memory.
 TEST(Minimum, OwnsWhatItFindsInAViewThatOwnsIt) {
     std::string const a = "the first string, too long to be kept inside std::string";
@@ -134,4 +175,14 @@ TEST(Minimum, OwnsWhatItFindsInAViewThatOwnsIt) {
     EXPECT_EQ(smallest, scored(std::pair(a, 1)));
     auto const largest = zip(words{a, b}, range(1, 9)) | maximum();
     EXPECT_EQ(largest, scored(std::pair(b, 2)));
+}
+
+TEST(Minmax, OwnsWhatItFindsInAViewThatOwnsIt) {
+    std::string const a = "the first string, too long to be kept inside std::string";
+    std::string const b = "the second string, also too long for the small buffer";
+    using words = std::vector<std::string>;
+    using entry = std::pair<std::string, int>;
+    auto const both = zip(words{b, a}, range(1, 9)) | minmax();
+    static_assert(std::is_same_v<decltype(both), std::optional<std::pair<entry, entry>> const>);
+    EXPECT_EQ(both, (std::optional<std::pair<entry, entry>>({{a, 2}, {b, 1}})));
 }

@@ -1,13 +1,20 @@
+#include <rill/filter.hpp>
 #include <rill/print.hpp>
+#include <rill/range.hpp>
+#include <rill/transform.hpp>
 
 #include "test_support.hpp"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 using namespace std::string_literals;
@@ -52,6 +59,84 @@ TEST(Print, PrintsAStoredViewTheSameWayTwice) {
                   view | print;
               }),
               "1,2\n1,2\n");
+}
+
+TEST(Print, WritesTheSameLineToAnyStream) {
+    std::vector<int> const v{1, 2, 3};
+    std::string const dotted = "1.2";
+    struct row {
+        char const* what;
+        std::function<void(std::ostream&)> write;
+        std::string expected;
+    };
+    row const table[] = {
+        {"a container", [&](std::ostream& os) { v | print(os); }, "1,2,3\n"},
+        {"an empty one", [&](std::ostream& os) { std::vector<int>{} | print(os); }, "\n"},
+        {"a view", [&](std::ostream& os) { container_view(v) | print(os); }, "1,2,3\n"},
+        {"a string, whole", [&](std::ostream& os) { dotted | print(os); }, "1.2\n"},
+        {"zero characters", [&](std::ostream& os) { std::vector<std::string>{"a\0"s} | print(os); },
+         "a\0\n"s},
+    };
+    for (auto const& r : table) {
+        std::ostringstream os;
+        std::string const to_cout = test::output_of([&] { r.write(os); });
+        EXPECT_EQ(os.str(), r.expected) << r.what;
+        EXPECT_EQ(to_cout, "") << r.what << ": nothing goes to std::cout";
+    }
+    EXPECT_EQ(test::output_of([&] { v | print; }), "1,2,3\n") << "print alone is unchanged";
+    static_assert(std::is_same_v<decltype(print), print_class const>);
+}
+
+TEST(Print, ShiftsRillsViewsIntoAStreamWithoutALineEnd) {
+    std::vector<int> const v{1, 2, 3};
+    std::ostringstream os;
+    os << container_view(v) << ';' << container_view(std::vector<int>{}) << ';'
+       << container_copy_view(v);
+    EXPECT_EQ(os.str(), "1,2,3;;1,2,3");
+    std::wostringstream wide;
+    wide << container_view(v);
+    EXPECT_EQ(wide.str(), L"1,2,3");
+}
+
+namespace {
+
+/// A user's type with first(), current() and next(), and its own <<.
+struct users_walk {
+    int n = 0;
+    bool first() { return true; }
+    int current() { return n; }
+    bool next() { return false; }
+};
+std::ostream& operator<<(std::ostream& os, users_walk const&) {
+    return os << "mine";
+}
+
+template <class T, class = void>
+inline constexpr bool shifts_v = false;
+template <class T>
+inline constexpr bool
+    shifts_v<T, std::void_t<decltype(std::declval<std::ostream&>() << std::declval<T const&>())>> =
+        true;
+
+} // namespace
+
+TEST(Print, LeavesOtherShiftsAlone) {
+    std::ostringstream os;
+    os << users_walk{} << ' ' << 42 << ' ' << std::string("s");
+    EXPECT_EQ(os.str(), "mine 42 s") << "a user's view-like type keeps its own <<";
+    static_assert(!shifts_v<std::vector<int>>, "no << for standard containers");
+    static_assert(!shifts_v<std::array<int, 2>>);
+    static_assert(
+        shifts_v<container_wrapper_view<std::vector<int> const&, std::vector<int>, true>>);
+}
+
+TEST(Print, ShiftsEveryKindOfRillView) {
+    std::vector<int> const v{1, 2, 3};
+    std::ostringstream os;
+    os << (v | filter([](int x) { return x == 2; })) << ';' << range(4, 5) << ';'
+       << (v | transform([](int x) { return x * 2; }));
+    EXPECT_EQ(os.str(), "1,3;4,5;2,4,6")
+        << "a view derived from another view, a source, an adaptor";
 }
 
 TEST(Print, WritesAStringViewWholeNotCharacterByCharacter) {

@@ -1,3 +1,6 @@
+#include <rill/count.hpp>
+#include <rill/front.hpp>
+#include <rill/match.hpp>
 #include <rill/print.hpp>
 #include <rill/range.hpp>
 #include <rill/reverse.hpp>
@@ -418,4 +421,47 @@ TEST(SteppedRange, PrintsLikeAnyView) {
     EXPECT_EQ(test::output_of([] { range(1, 10, 3) | print; }), "1,4,7,10\n");
     EXPECT_EQ(test::output_of([] { range(10, 1, -3) | reverse | print; }), "1,4,7,10\n");
     EXPECT_EQ(test::output_of([] { range(1, 10, -3) | print; }), "\n");
+}
+
+TYPED_TEST(RangeLimits, FromAStartRunsToTheLargestValueOfItsType) {
+    using T = TypeParam;
+    T const max = std::numeric_limits<T>::max();
+    static_assert(std::is_same_v<decltype(range(T(1))), range_view<T>>);
+    struct row {
+        T start;
+        std::vector<T> expected_last_three; // walked backwards
+        std::uint64_t expected_count;       // 0: more than a std::uint64_t holds
+    };
+    // From the smallest value there are 2^bits of them, which count() refuses for 64 bits.
+    int const bits = std::numeric_limits<T>::digits + std::is_signed_v<T>;
+    std::uint64_t const from_min = bits == 64 ? 0 : std::uint64_t(1) << (bits % 64);
+    std::vector<row> const table{
+        {T(max - 2), {max, T(max - 1), T(max - 2)}, 3},
+        {max, {max}, 1},
+        {std::numeric_limits<T>::min(), {max, T(max - 1), T(max - 2)}, from_min},
+    };
+    for (auto const& r : table) {
+        SCOPED_TRACE(testing::Message() << "range(" << r.start << ")");
+        auto const view = range(r.start);
+        EXPECT_EQ(test::forward(view | take(3)).front(), r.start);
+        EXPECT_EQ(test::forward(view | reverse | take(3)), r.expected_last_three);
+        if (r.expected_count != 0)
+            EXPECT_EQ(view | count(), r.expected_count) << "known without walking";
+        else
+            EXPECT_THROW((void)(view | count()), std::overflow_error);
+        EXPECT_EQ(view | last(1) | front(), max);
+    }
+    auto const near_end = range(T(max - 1));
+    EXPECT_EQ(forth_back_forth(near_end),
+              (std::vector<T>{T(max - 1), max, max, T(max - 1), T(max - 1), max}))
+        << "past the end at the limit and back on, without wrapping around";
+}
+
+TEST(Range, FromAStartTakesAsAnyRangeDoes) {
+    EXPECT_EQ(test::forward(range(1) | take(5)), (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(test::forward(range(-2) | skip(1) | take(3)), (std::vector<int>{-1, 0, 1}));
+    EXPECT_EQ(test::forward(range(10u) | match([](unsigned n) { return n % 4 == 0; }) | take(2)),
+              (std::vector<unsigned>{12, 16}));
+    EXPECT_EQ(test::jumps_against_steps(range(short(std::numeric_limits<short>::max() - 6)), 9),
+              "");
 }

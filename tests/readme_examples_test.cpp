@@ -493,6 +493,165 @@ grace,ada
 )"));
 }
 
+TEST(ReadmeTour, EndlessSources) {
+    auto const example = [] {
+        range(1) | take(5) | print;
+        repeat('-', 3) | print;
+        repeat(0) | take(2) | print;
+        iterate(1, [](int n) { return 2 * n; }) | take(6) | print;
+        auto const counter = generate([n = 10]() mutable { return n++; }) | take(3);
+        counter | print;
+        counter | print; // a second walk starts again
+    };
+    EXPECT_EQ(test::output_of(example), text(R"(
+1,2,3,4,5
+-,-,-
+0,0
+1,2,4,8,16,32
+10,11,12
+10,11,12
+)"));
+}
+
+TEST(ReadmeTour, SortingAndCountingSinks) {
+    auto const example = [] {
+        std::vector<int> const scores{7, 3, 9, 3, 5, 9, 1};
+        scores | sorted() | print;
+        scores | top(3) | print;
+        auto const [low, high] = *(scores | minmax());
+        std::cout << low << ".." << high << '\n';
+        std::vector<std::string> const words{"fig", "pear", "kiwi", "apple", "plum"};
+        auto const length = [](std::string const& w) { return w.size(); };
+        for (auto const& [size, n] : words | count_by(length))
+            std::cout << size << " letters: " << n << '\n';
+        auto const initial = [](std::string const& w) { return w[0]; };
+        for (auto const& [first, group] : words | group_by(initial))
+            std::cout << first << ": " << (group | join(" ")) << '\n';
+    };
+    EXPECT_EQ(test::output_of(example), text(R"(
+1,3,3,5,7,9,9
+9,9,7
+1..9
+3 letters: 1
+4 letters: 3
+5 letters: 1
+a: apple
+f: fig
+k: kiwi
+p: pear plum
+)"));
+}
+
+TEST(ReadmeTour, PrintingElsewhere) {
+    auto const example = [] {
+        std::ostringstream log;
+        range(1, 3) | print(log);
+        log << "squares: " << (range(1, 4) | transform([](int n) { return n * n; })) << '.';
+        std::cout << log.str() << '\n';
+    };
+    EXPECT_EQ(test::output_of(example), text(R"(
+1,2,3
+squares: 1,4,9,16.
+)"));
+}
+
+TEST(ReadmeTour, ReusablePipelines) {
+    auto const example = [] {
+        auto const is_odd = [](int n) { return n % 2 != 0; };
+        auto const square = [](int n) { return n * n; };
+        auto const odd_squares = match(is_odd) | transform(square);
+        range(1, 9) | odd_squares | print;
+        range(1, 99) | (odd_squares | take(3)) | print;
+        auto const n_odd = match(is_odd) | count();
+        std::cout << (std::vector<int>{1, 2, 3} | n_odd) << '\n';
+    };
+    EXPECT_EQ(test::output_of(example), text(R"(
+1,9,25,49,81
+1,9,25
+2
+)"));
+}
+
+// --- writing your own view
+
+namespace {
+
+/// The Fibonacci numbers, without end.
+class fibonacci {
+    long long a_ = 0;
+    long long b_ = 1;
+
+public:
+    bool first() {
+        a_ = 0;
+        b_ = 1;
+        return true;
+    }
+    long long const& current() { return a_; }
+    bool next() {
+        long long const sum = a_ + b_;
+        a_ = b_;
+        b_ = sum;
+        return true;
+    }
+};
+
+/// The letters from a to e, walked either way.
+class letters {
+    char at_ = 'a';
+
+public:
+    bool first() {
+        at_ = 'a';
+        return true;
+    }
+    char const& current() { return at_; }
+    bool next() {
+        if (at_ == 'e')
+            return false;
+        ++at_;
+        return true;
+    }
+    bool last() {
+        at_ = 'e';
+        return true;
+    }
+    bool previous() {
+        if (at_ == 'a')
+            return false;
+        --at_;
+        return true;
+    }
+};
+
+} // namespace
+
+TEST(ReadmeOwnView, AGeneratorPipedIntoTake) {
+    auto const example = [] {
+        fibonacci{} | take(10) | print;
+        fibonacci{} | match([](long long n) { return n % 2 == 0; }) | take(4) | print;
+        for (long long n : fibonacci{} | skip(5) | take(3))
+            std::cout << n << ';';
+        std::cout << '\n';
+    };
+    EXPECT_EQ(test::output_of(example), text(R"(
+0,1,1,2,3,5,8,13,21,34
+0,2,8,34
+5;8;13;
+)"));
+}
+
+TEST(ReadmeOwnView, AViewThatWalksBack) {
+    auto const example = [] {
+        letters{} | reverse | print;
+        letters{} | last(2) | print;
+    };
+    EXPECT_EQ(test::output_of(example), text(R"(
+e,d,c,b,a
+d,e
+)"));
+}
+
 // --- lifetimes
 // ---------------------------------------------------------------------------------------
 

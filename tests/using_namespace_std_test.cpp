@@ -7,11 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <numeric>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -100,4 +103,40 @@ TEST(UsingNamespaceStd, NewAdaptorsBesideStandardNames) {
     EXPECT_EQ(numbers | concat(numbers) | join(","), "1,2,3,4,5,1,2,3,4,5");
     vector<string> const words{"ab", "c"};
     EXPECT_EQ(words | flatten() | join(""), accumulate(words.begin(), words.end(), string()));
+}
+
+TEST(UsingNamespaceStd, SourcesAndSinksBesideStandardAlgorithms) {
+    // generate and minmax are std algorithms too; rill's take one argument or none, std's more.
+    vector<int> filled(3);
+    int next_value = 0;
+    generate(filled.begin(), filled.end(), [&next_value] { return next_value++; });
+    EXPECT_EQ(filled, (vector<int>{0, 1, 2}));
+    EXPECT_EQ(minmax(4, 2), (pair<int const&, int const&>(2, 4)));
+    EXPECT_EQ(minmax({3, 1, 2}), (pair<int, int>(1, 3)));
+    auto const bounds = minmax_element(filled.begin(), filled.end());
+    EXPECT_EQ(*bounds.second, 2);
+    vector<int> sorted_copy = {3, 1, 2};
+    sort(sorted_copy.begin(), sorted_copy.end());
+    EXPECT_EQ(sorted_copy, (vector<int>{1, 2, 3}));
+
+    EXPECT_EQ(generate([n = 0]() mutable { return n++; }) | take(3) | join(","), "0,1,2");
+    EXPECT_EQ(iterate(1, [](int n) { return n * 3; }) | take(3) | join(","), "1,3,9");
+    EXPECT_EQ(repeat(7, 2) | join(","), "7,7");
+    EXPECT_EQ(repeat(7) | take(1) | join(","), "7");
+    EXPECT_EQ(range(5) | take(2) | join(","), "5,6");
+    vector<int> const v{3, 1, 2, 3};
+    EXPECT_EQ(v | minmax(), (optional<pair<int, int>>(pair(1, 3))));
+    EXPECT_EQ(v | minmax(greater<>()), (optional<pair<int, int>>(pair(3, 1))));
+    EXPECT_EQ(v | sorted(), (vector<int>{1, 2, 3, 3}));
+    EXPECT_EQ(v | sorted(greater<>()), (vector<int>{3, 3, 2, 1}));
+    EXPECT_EQ(v | top(2), (vector<int>{3, 3}));
+    EXPECT_EQ(v | count_by(), (map<int, uint64_t>{{1, 1}, {2, 1}, {3, 2}}));
+    EXPECT_EQ(v | group_by([](int n) { return n % 2; }),
+              (map<int, vector<int>>{{0, {2}}, {1, {3, 1, 3}}}));
+    ostringstream os;
+    v | print(os);
+    os << (v | take(2));
+    EXPECT_EQ(os.str(), "3,1,2,3\n3,1");
+    auto const odd_count = match([](int n) { return n % 2 != 0; }) | count();
+    EXPECT_EQ(v | odd_count, 3u);
 }

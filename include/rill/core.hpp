@@ -51,6 +51,14 @@
 #define RILL_ALWAYS_INLINE
 #endif
 
+/// Keeps a step's rare path (a heap's rebalancing) out of the loop that walks, so that the loop
+/// keeps its own values in registers.
+#if defined(__GNUC__)
+#define RILL_NOINLINE __attribute__((noinline))
+#else
+#define RILL_NOINLINE
+#endif
+
 namespace detail {
 
 template <class...>
@@ -153,10 +161,12 @@ inline constexpr bool is_multipass_v<A, std::enable_if_t<is_sequence_v<A>>> =
 /// A stand-in for a sequence of E that no overload of rill takes on the left of |: another
 /// library's pipe object (a std::views adaptor, a range-v3 view or action) accepts it there,
 /// a callable sink does not.
+/// Defined, though never walked: a pipe whose return type is deduced (a composition of
+/// std::views adaptors) instantiates its body while the question is asked.
 template <class E>
 struct foreign_sequence {
-    E* begin() const;
-    E* end() const;
+    E* begin() const { return nullptr; }
+    E* end() const { return nullptr; }
 };
 
 template <class T>
@@ -257,8 +267,9 @@ constexpr void require_backward_walk() {
     static_assert(has_backward_protocol_v<V> || reads_once_v<V>,
                   "reverse (and so last) needs a view that can walk backwards; skip, "
                   "take_while and transform views, forward-only sequences, and enumerate, zip, "
-                  "chunk and stride over views of unknown length walk forwards only, so reverse "
-                  "earlier in the pipeline, or start from a container that walks back");
+                  "chunk and stride over views of unknown length walk forwards only, as do the "
+                  "endless sources repeat(x), iterate and generate, so reverse earlier in the "
+                  "pipeline, or start from a container that walks back");
 }
 
 /// The inner view's last(), where an adaptor needs to walk it backwards.
@@ -1126,16 +1137,41 @@ auto operator|(V const& view, F const& f) {
     }
 }
 
+/// A pipeline without its source: the holders a and b of `a | b`, applied in turn, so that
+/// `v | (a | b)` is `v | a | b`, of the same type and making the same calls. Each keeps what it
+/// kept alone: a named callable stays referred to, a temporary one is held.
+template <class A, class B>
+struct composed_class : detail::holder {
+    A head;
+    B tail;
+    composed_class(A const& a, B const& b) : head(a), tail(b) {}
+};
+
+/// Composes two holders into one: `auto odd_squares = match(is_odd) | transform(square);`.
+template <class A, class B,
+          std::enable_if_t<detail::is_holder_v<A> && detail::is_holder_v<B>, bool> = true>
+composed_class<A, B> operator|(A const& a, B const& b) {
+    return composed_class<A, B>(a, b);
+}
+
+/// Applies a composed holder: the view through its first holder, the result through the second.
+template <class V, class A, class B, std::enable_if_t<is_view_v<V>, bool> = true>
+decltype(auto) operator|(V const& view, composed_class<A, B> const& h) {
+    return view | h.head | h.tail;
+}
+
 /// An operation named without its call on the right of |, as in `v | enumerate`.
 template <class L, class F, std::enable_if_t<detail::is_uncalled_operation_v<F>, bool> = true>
 auto operator|(L const&, F const&) {
     return detail::uncalled_operation<detail::function_result_t<F>, L>();
 }
 
-/// A holder with something on its left that is neither a view, a sequence nor an array.
+/// A holder with something on its left that is neither a view, a sequence, an array nor a
+/// holder.
 template <class L, class H,
           std::enable_if_t<detail::is_holder_v<H> && !is_view_v<L> && !is_container_v<L> &&
-                               !std::is_array_v<L> && !detail::is_failed_stage_v<L>,
+                               !std::is_array_v<L> && !detail::is_failed_stage_v<L> &&
+                               !detail::is_holder_v<L>,
                            bool> = true>
 auto operator|(L const&, H const&) {
     if constexpr (detail::is_single_pass_v<L>) {

@@ -1,9 +1,11 @@
 // The minimum and maximum sinks: a view's smallest or largest element, `v | minimum()` and
-// `v | maximum()`, by < or by a comparison given, `v | minimum(comp)`.
+// `v | maximum()`, by < or by a comparison given, `v | minimum(comp)`; and both at once,
+// `v | minmax()` and `v | minmax(comp)`.
 //
 // Of several equal smallest elements minimum returns the first, and of several equal largest
 // elements maximum also returns the first (std::max_element's choice, not std::minmax's). Each
-// makes one comparison per element after the first.
+// makes one comparison per element after the first. minmax chooses both as they do, in one walk
+// that makes their two comparisons per element after the first.
 #ifndef RILL_MINIMUM_HPP
 #define RILL_MINIMUM_HPP
 
@@ -107,6 +109,33 @@ auto checked_extreme_of(V const& view, C const& given) {
     }
 }
 
+/// The smallest and the largest element, each chosen as extreme_of chooses it.
+template <class V, class C>
+std::optional<std::pair<owned_element_t<V>, owned_element_t<V>>> extremes_of(V const& view,
+                                                                             C& comp) {
+    pending_element<V> smallest;
+    pending_element<V> largest;
+    V walk(view);
+    walker<V>::walk(walk, no_limit{}, [&](auto&& e) RILL_ALWAYS_INLINE {
+        auto const& candidate = e;
+        if (smallest.empty()) {
+            smallest.put(candidate);
+            largest.put(static_cast<decltype(e)&&>(e));
+            return true;
+        }
+        bool const below = static_cast<bool>(comp(candidate, smallest.get()));
+        bool const above = static_cast<bool>(comp(largest.get(), candidate));
+        if (below)
+            smallest.put(candidate);
+        if (above)
+            largest.put(static_cast<decltype(e)&&>(e));
+        return true;
+    });
+    if (smallest.empty())
+        return std::nullopt;
+    return std::pair<owned_element_t<V>, owned_element_t<V>>(smallest.get(), largest.get());
+}
+
 } // namespace detail
 
 /// The holder of minimum: the comparison itself for a temporary, a reference to it for a named
@@ -122,6 +151,13 @@ template <class C>
 struct maximum_class : detail::holder {
     C comp;
     explicit maximum_class(C&& c) : comp(std::forward<C>(c)) {}
+};
+
+/// The holder of minmax, as minimum's.
+template <class C>
+struct minmax_class : detail::holder {
+    C comp;
+    explicit minmax_class(C&& c) : comp(std::forward<C>(c)) {}
 };
 
 /// The smallest element of a view by <, the first of equal ones: `v | minimum()`.
@@ -158,6 +194,12 @@ template <class C, class D>
 struct require_call<maximum_class<C>, D> {
     static_assert(always_false<D>, "maximum is a function: write maximum() or maximum(comp)");
 };
+
+/// minmax named without its call.
+template <class C, class D>
+struct require_call<minmax_class<C>, D> {
+    static_assert(always_false<D>, "minmax is a function: write minmax() or minmax(comp)");
+};
 } // namespace detail
 
 /// The view's smallest element, or nothing for an empty view.
@@ -172,6 +214,41 @@ auto operator|(V const& view, maximum_class<C> const& h) {
     return detail::checked_extreme_of<detail::extreme::largest>(view, h.comp);
 }
 
+/// The smallest and the largest element of a view by <, each the first of equal ones:
+/// `v | minmax()`.
+inline minmax_class<detail::less> minmax() {
+    return minmax_class<detail::less>(detail::less{});
+}
+
+/// The smallest and the largest element by comp, where comp(a, b) answers whether a is less
+/// than b.
+template <class C>
+detail::unless_rill_object_t<C, minmax_class<C>> minmax(C&& comp) {
+    return minmax_class<C>(std::forward<C>(comp));
+}
+
+/// The pair (smallest, largest) of the view's elements, or nothing for an empty view.
+template <class V, class C, std::enable_if_t<is_view_v<V>, bool> = true>
+std::optional<std::pair<detail::owned_element_t<V>, detail::owned_element_t<V>>>
+operator|(V const& view, minmax_class<C> const& h) {
+    using element = detail::element_t<V>;
+    if constexpr (std::is_same_v<detail::remove_cvref_t<C>, detail::less>) {
+        static_assert(detail::is_comparison_v<detail::less const&, element>,
+                      "minmax needs elements that can be compared with <; pass a comparison, as "
+                      "in minmax(comp)");
+    } else {
+        static_assert(detail::is_comparison_v<std::remove_const_t<C>&, element>,
+                      "minmax needs a comparison that takes two of the view's elements and "
+                      "returns something usable as bool; adapt its parameters or its result");
+    }
+    if constexpr (detail::is_comparison_v<std::remove_const_t<C>&, element>) {
+        detail::box<C> comp(h.comp);
+        return detail::extremes_of(view, comp.get());
+    } else {
+        return std::nullopt;
+    }
+}
+
 /// minimum named without its call: the overloads of minimum leave nothing else to deduce.
 template <class L>
 auto operator|(L const&, minimum_class<detail::less> (*)()) {
@@ -182,6 +259,12 @@ auto operator|(L const&, minimum_class<detail::less> (*)()) {
 template <class L>
 auto operator|(L const&, maximum_class<detail::less> (*)()) {
     return detail::uncalled_operation<maximum_class<detail::less>, L>();
+}
+
+/// minmax named without its call.
+template <class L>
+auto operator|(L const&, minmax_class<detail::less> (*)()) {
+    return detail::uncalled_operation<minmax_class<detail::less>, L>();
 }
 
 #endif // RILL_MINIMUM_HPP

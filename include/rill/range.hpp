@@ -1,4 +1,5 @@
-// The range source: a view over the consecutive integers between two bounds, both included.
+// The range source: a view over the consecutive integers between two bounds, both included, or
+// from a start up to the largest value of its type, `range(a)`.
 #ifndef RILL_RANGE_HPP
 #define RILL_RANGE_HPP
 
@@ -157,6 +158,13 @@ struct walker<range_view<T>> : protocol_walker<range_view<T>> {
 template <class T>
 detail::unless_rill_object_t<T, range_view<T>> range(T a, T b) {
     return range_view<T>(a, b);
+}
+
+/// The integers from a up to the largest value of its type, that value included:
+/// `range(1) | take(5)` yields 1, 2, 3, 4, 5. It walks backwards from that value too.
+template <class T>
+detail::unless_rill_object_t<T, range_view<T>> range(T a) {
+    return range_view<T>(a, std::numeric_limits<T>::max());
 }
 
 #if defined(__cpp_exceptions)

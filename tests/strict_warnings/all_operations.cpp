@@ -114,6 +114,23 @@ void finish(V const& view, P const& p, F const& f, std::size_t& total) {
         tally((view | sum()) > element{});
         tally((view | sum<double>()) > 0.0);
     }
+    total += (view | count_by()).size();
+    total += (view | count_by(p)).size();
+    total += (view | group_by(p)).size();
+    total += (view | sorted()).size();
+    total += (view | sorted([](element const& a, element const& b) { return b < a; })).size();
+    total += (view | top(2)).size();
+    total += (view | top(2, [](element const& a, element const& b) { return b < a; })).size();
+    tally((view | minmax()).has_value());
+    tally((view | minmax([](element const& a, element const& b) { return b < a; })).has_value());
+    std::ostringstream os;
+    view | print(os);
+    os << view;
+    total += os.str().size();
+    // Holders composed before their source, ending in an adaptor or a sink.
+    auto const stages = match(p) | transform(f) | take(2);
+    sample(view | stages, total);
+    total += view | (stages | count());
     sample(view | enumerate(), total);
     sample(view | zip(view) | transform([](auto const& pair) { return pick(pair.first); }), total);
     sample(zip(view, view, view) | transform([](auto const& t) { return pick(std::get<2>(t)); }),
@@ -234,7 +251,14 @@ void exercise(std::vector<T> const& values, T const (&raw)[3], std::size_t& tota
     sample(piped_out_of_line(values, transform(f)), total);
     std::forward_list<T> const singly(values.begin(), values.end());
     finish(container_view(singly), p, f, total);
+    // The sources without an end, taken, and the counted repeat.
+    sample(repeat(values.front()) | take(3), total);
+    adapt(repeat(values.front(), 3), p, f, total);
+    sample(iterate(values.front(), f) | take(3), total);
+    sample(generate([&values] { return values.back(); }) | take(3), total);
     if constexpr (std::is_integral_v<T>) {
+        sample(range(T(1)) | take(3), total);
+        finish(range(T(1)) | take(3), p, f, total);
         adapt(range(T(1), T(9)), p, f, total);
         finish(range(T(1), T(9), 2), p, f, total);
         finish(range(T(9), T(1), -3) | reverse, p, f, total);
