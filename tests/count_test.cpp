@@ -46,6 +46,8 @@ TEST(Count, CountsTheElements) {
         {"match", v | match(odd) | count(), 4},
         {"filter", l | filter(odd) | count(), 3},
         {"match | transform", v | match(odd) | transform(odd) | count(), 4},
+        {"match | reverse", v | match(odd) | reverse | count(), 4},
+        {"match | take | reverse", l | match(odd) | take(3) | reverse | count(), 3},
         {"concat | match", v | concat(l) | match(odd) | count(), 8},
         {"concat of matches", v | match(odd) | concat(l | skip(1) | match(odd)) | count(), 7},
         {"concat of a match and a vector", v | match(odd) | concat(v) | count(), 11},
@@ -94,6 +96,17 @@ TEST(Count, TestsEachElementOnceAndReadsNone) {
     EXPECT_EQ(v | transform(counting_square) | concat(v) | filter(counting_odd) | count(), 6u);
     EXPECT_EQ(tested, 12) << "the predicate runs once per element below it";
     EXPECT_EQ(read, 6) << "and reads them, as the steps of next() do";
+}
+
+TEST(Count, TestsAReversedViewBackToFront) {
+    ints const v{1, 2, 3, 4};
+    std::vector<int> seen;
+    auto const logging_odd = [&seen](int x) {
+        seen.push_back(x);
+        return x % 2 != 0;
+    };
+    EXPECT_EQ(v | match(logging_odd) | reverse | count(), 2u);
+    EXPECT_EQ(seen, (std::vector<int>{4, 3, 2, 1})) << "as a walk of the reversed view tests them";
 }
 
 TEST(Count, AgreesWithTheKnownSize) {

@@ -78,6 +78,9 @@ struct walker<reverse_view<V, B>> {
     RILL_ALWAYS_INLINE static std::uint64_t retreat(view_type& v, std::uint64_t n) {
         return walker<V>::advance(v.view, n);
     }
+    /// Counted by the backward steps, so that what tests the elements below sees them back to
+    /// front, as a walk of this view would.
+    static exact_size tally(view_type& v) { return protocol_walker<view_type>::tally(v); }
     template <class W = V, std::enable_if_t<has_same_position_v<W>, bool> = true>
     static bool same_position(view_type const& a, view_type const& b) {
         return walker<W>::same_position(a.view, b.view);
