@@ -23,6 +23,14 @@ inline cycle_class cycle() {
     return {};
 }
 
+namespace detail {
+/// cycle named without its call.
+template <class D>
+struct require_call<cycle_class, D> {
+    static_assert(always_false<D>, "cycle is a function: write cycle()");
+};
+} // namespace detail
+
 /// A view of V's elements over and over.
 template <class V, std::enable_if_t<is_view_v<V>, bool> = true>
 class [[nodiscard]] cycle_view : public detail::iterable<cycle_view<V, true>> {

@@ -60,6 +60,20 @@ detail::unless_rill_object_t<F, dedup_class<F>> dedup(F&& eq) {
     return dedup_class<F>(std::forward<F>(eq));
 }
 
+namespace detail {
+/// dedup named without its call.
+template <class F, class D>
+struct require_call<dedup_class<F>, D> {
+    static_assert(always_false<D>, "dedup is a function: write dedup() or dedup(eq)");
+};
+} // namespace detail
+
+/// dedup named without its call: the overloads of dedup leave nothing else to deduce.
+template <class L>
+auto operator|(L const&, dedup_class<detail::equal_to> (*)()) {
+    return detail::uncalled_operation<dedup_class<detail::equal_to>, L>();
+}
+
 /// A view of V's elements without each one that equal finds equal to the one before it.
 template <class V, class F, std::enable_if_t<is_view_v<V>, bool> = true>
 class [[nodiscard]] dedup_view : public detail::iterable<dedup_view<V, F, true>> {

@@ -163,6 +163,19 @@ inline pairwise_class pairwise() {
     return {};
 }
 
+namespace detail {
+/// slide named without its call.
+template <class D>
+struct require_call<slide_class, D> {
+    static_assert(always_false<D>, "slide is a function: write slide(n)");
+};
+/// pairwise named without its call.
+template <class D>
+struct require_call<pairwise_class, D> {
+    static_assert(always_false<D>, "pairwise is a function: write pairwise()");
+};
+} // namespace detail
+
 /// A view of the windows of n consecutive elements of V, each window a view of its own.
 template <class V, std::enable_if_t<is_view_v<V>, bool> = true>
 class [[nodiscard]] slide_view : public detail::iterable<slide_view<V, true>> {
