@@ -74,6 +74,8 @@ TEST(Print, WritesTheSameLineToAnyStream) {
         {"an empty one", [&](std::ostream& os) { std::vector<int>{} | print(os); }, "\n"},
         {"a view", [&](std::ostream& os) { container_view(v) | print(os); }, "1,2,3\n"},
         {"a string, whole", [&](std::ostream& os) { dotted | print(os); }, "1.2\n"},
+        {"a string view, whole", [&](std::ostream& os) { std::string_view(dotted) | print(os); },
+         "1.2\n"},
         {"zero characters", [&](std::ostream& os) { std::vector<std::string>{"a\0"s} | print(os); },
          "a\0\n"s},
     };

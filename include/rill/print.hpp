@@ -123,4 +123,10 @@ void operator|(S text, print_class const&) {
     std::cout << text << std::endl;
 }
 
+/// Writes a string view whole to the holder's stream, as print does to std::cout.
+template <class S, class O, std::enable_if_t<std::is_same_v<S, std::string_view>, bool> = true>
+void operator|(S text, print_to_class<O> const& h) {
+    *h.stream << text << std::endl;
+}
+
 #endif // RILL_PRINT_HPP
