@@ -213,9 +213,12 @@ TEST(Chunk, JumpsLandWhereStepsDo) {
 
 TEST(Chunk, RejectsGroupsOfZero) {
 #if defined(__cpp_exceptions)
-    EXPECT_THROW(chunk(0), std::invalid_argument);
-    EXPECT_THROW(static_cast<void>(chunk_view<range_view<int>, true>(range(1, 3), 0)),
-                 std::invalid_argument);
+    // One message, whichever way the zero comes in.
+    EXPECT_EQ(test::invalid_argument_of([] { return chunk(0); }),
+              "chunk needs groups of at least 1 element");
+    EXPECT_EQ(
+        test::invalid_argument_of([] { return chunk_view<range_view<int>, true>(range(1, 3), 0); }),
+        "chunk needs groups of at least 1 element");
 #endif
     EXPECT_EQ(forward_groups(range(1, 2) | chunk(1)), (groups{{1}, {2}}));
 }

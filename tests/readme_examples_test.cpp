@@ -42,6 +42,28 @@ std::string text(char const* raw) {
 
 } // namespace
 
+// --- the differences from the standard library
+// ------------------------------------------------------------------
+
+TEST(ReadmeDifferences, ViewsAreReadOnly) {
+    auto const example = [] {
+        std::vector<int> prices{120, 80, 45, 300};
+        // for (int& p : prices | take(2)) p /= 2; // does not compile: the elements are const
+        std::for_each(prices.begin(), prices.begin() + 2, [](int& p) { p /= 2; }); // in place
+        auto const doubled = prices | transform([](int p) { return 2 * p; }) | to<std::vector>();
+        prices | print;
+        doubled | print;
+    };
+    EXPECT_EQ(test::output_of(example), text(R"(
+60,40,45,300
+120,80,90,600
+)"));
+    // What the commented line says: over a container that is not const, still const references.
+    std::vector<int> prices{120, 80};
+    static_assert(std::is_same_v<decltype(*(prices | take(2)).begin()), int const&>);
+    static_assert(std::is_same_v<decltype(*container_view(prices).begin()), int const&>);
+}
+
 // --- the quick tour
 // --------------------------------------------------------------------------------
 
@@ -253,6 +275,21 @@ TEST(ReadmeTour, Split) {
 red | green | blue |  | white
 5 pieces
 red,green,blue
+)"));
+}
+
+TEST(ReadmeTour, SplitOfOtherElements) {
+    auto const example = [] {
+        std::cout << (range(8, 12) | split("1") | join("|")) << '\n'; // cuts the text 89101112
+        std::vector<std::string> const words{"ab", "c,d"};
+        std::cout << (words | split(",") | join("|")) << '\n'; // cuts abc,d: no space between words
+        auto const cut_alone = [](std::string const& word) { return word | split(","); };
+        std::cout << (words | transform(cut_alone) | flatten() | join("|")) << '\n';
+    };
+    EXPECT_EQ(test::output_of(example), text(R"(
+89|0|||2
+abc|d
+ab|c|d
 )"));
 }
 

@@ -178,9 +178,12 @@ TEST(Slide, TurnsAroundAtEitherEndAndJumps) {
 
 TEST(Slide, RejectsWindowsOfZero) {
 #if defined(__cpp_exceptions)
-    EXPECT_THROW(slide(0), std::invalid_argument);
-    EXPECT_THROW(static_cast<void>(slide_view<range_view<int>, true>(range(1, 3), 0)),
-                 std::invalid_argument);
+    // One message, whichever way the zero comes in.
+    EXPECT_EQ(test::invalid_argument_of([] { return slide(0); }),
+              "slide needs windows of at least 1 element");
+    EXPECT_EQ(
+        test::invalid_argument_of([] { return slide_view<range_view<int>, true>(range(1, 3), 0); }),
+        "slide needs windows of at least 1 element");
 #endif
     EXPECT_EQ(forward_windows(range(1, 2) | slide(1)), (windows{{1}, {2}}));
 }

@@ -170,9 +170,12 @@ TEST(Stride, WalksAsItSteps) {
 
 TEST(Stride, RejectsAStepOfZero) {
 #if defined(__cpp_exceptions)
-    EXPECT_THROW(stride(0), std::invalid_argument);
-    EXPECT_THROW(static_cast<void>(stride_view<range_view<int>, true>(range(1, 3), 0)),
-                 std::invalid_argument);
+    // One message, whichever way the zero comes in.
+    EXPECT_EQ(test::invalid_argument_of([] { return stride(0); }),
+              "stride needs a step of at least 1");
+    EXPECT_EQ(test::invalid_argument_of(
+                  [] { return stride_view<range_view<int>, true>(range(1, 3), 0); }),
+              "stride needs a step of at least 1");
 #endif
     EXPECT_EQ(test::forward(range(1, 3) | stride(1)), (int_vector{1, 2, 3}));
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <iostream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -72,6 +73,19 @@ std::string output_of(F&& f) {
     f();
     return capture.text();
 }
+
+#if defined(__cpp_exceptions)
+/// The message of the std::invalid_argument that `make()` throws, or "no exception".
+template <class F>
+std::string invalid_argument_of(F&& make) {
+    try {
+        static_cast<void>(make());
+    } catch (std::invalid_argument const& e) {
+        return e.what();
+    }
+    return "no exception";
+}
+#endif
 
 /// Compares the view's jumps with as many single steps: from each element of a copy, the
 /// walker's advance(n) (and retreat(n) where the view walks backwards) must answer what n calls

@@ -104,7 +104,7 @@ struct chunk_class : detail::holder {
 /// Groups a view's elements n at a time, the last group shorter: `v | chunk(n)`. Throws
 /// std::invalid_argument when n is 0.
 inline chunk_class chunk(std::uint64_t n) {
-    return chunk_class(detail::checked_step(n, "chunk needs groups of at least 1 element"));
+    return chunk_class(detail::checked_step(n, detail::zero_chunk_message));
 }
 
 namespace detail {
@@ -129,7 +129,8 @@ public:
     using element_type = group_type;
 
     /// Groups the elements of a copy of v n at a time; n must not be 0.
-    explicit chunk_view(V const& v, std::uint64_t n) : groups(v, n) {}
+    explicit chunk_view(V const& v, std::uint64_t n)
+        : groups(v, detail::checked_step(n, detail::zero_chunk_message)) {}
 
     RILL_ALWAYS_INLINE bool first() { return groups.first(); }
     group_type current() {
@@ -179,7 +180,6 @@ struct walker<chunk_view<V, B>> : protocol_walker<chunk_view<V, B>> {
 
 } // namespace detail
 
-/// Builds the chunk view of v.
 template <class V, std::enable_if_t<is_view_v<V>, bool> = true>
 chunk_view<V, true> operator|(V const& v, chunk_class const& c) {
     return chunk_view<V, true>(v, c.length);

@@ -188,7 +188,6 @@ struct walker<chunk_by_view<V, F, B>> : protocol_walker<chunk_by_view<V, F, B>> 
 
 } // namespace detail
 
-/// Builds the chunk_by view of v.
 template <class V, class F, std::enable_if_t<is_view_v<V>, bool> = true>
 auto operator|(V const& v, chunk_by_class<F> const& h) {
     if constexpr (detail::is_relation_v<F&, detail::element_t<V> const&>) {

@@ -328,7 +328,6 @@ private:
 
 } // namespace detail
 
-/// Builds the concat view of a and the appended sequence.
 template <class A, class S, std::enable_if_t<is_view_v<A>, bool> = true>
 auto operator|(A const& a, concat_class<S> const& h) {
     if constexpr (!detail::has_concat_element_v<A, S>) {

@@ -223,6 +223,9 @@ using element_t = typename element_type_of<V>::type;
 namespace types {
 
 /// Base of every holder: the right operands of | that carry an adaptor's or a sink's parameters.
+/// Each adaptor's header ends with the operator| that builds its view from the view on the left
+/// and the holder on the right, `v | take(3)` making take_view of a copy of v; those overloads
+/// carry no comment unless they do more.
 struct holder {};
 
 } // namespace types

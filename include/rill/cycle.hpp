@@ -137,7 +137,6 @@ struct walker<cycle_view<V, B>> : protocol_walker<cycle_view<V, B>> {
 
 } // namespace detail
 
-/// Builds the cycle view of v.
 template <class V, std::enable_if_t<is_view_v<V>, bool> = true>
 cycle_view<V, true> operator|(V const& v, cycle_class const&) {
     return cycle_view<V, true>(v);

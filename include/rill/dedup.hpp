@@ -182,7 +182,6 @@ struct walker<dedup_view<V, F, B>> : protocol_walker<dedup_view<V, F, B>> {
 
 } // namespace detail
 
-/// Builds the dedup view of v.
 template <class V, class F, std::enable_if_t<is_view_v<V>, bool> = true>
 auto operator|(V const& v, dedup_class<F> const& h) {
     if constexpr (detail::is_relation_v<F&, detail::element_t<V> const&>) {

@@ -173,7 +173,6 @@ struct walker<enumerate_view<V, B>> : protocol_walker<enumerate_view<V, B>> {
 
 } // namespace detail
 
-/// Builds the enumerate view of v.
 template <class V, std::enable_if_t<is_view_v<V>, bool> = true>
 enumerate_view<V, true> operator|(V const& v, enumerate_class const&) {
     return enumerate_view<V, true>(v);

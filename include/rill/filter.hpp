@@ -47,7 +47,8 @@ struct negate_predicate_tag {};
 
 } // namespace detail
 
-/// The holder of filter: the predicate itself for a temporary, a reference to it for a named one.
+/// The holder of filter: the predicate itself for a temporary, a reference to a named one until
+/// the view is built, which copies it either way.
 template <class F>
 struct filter_class : detail::holder {
     F func;
@@ -160,7 +161,6 @@ private:
 
 } // namespace detail
 
-/// Builds the filter view of v.
 template <class V, class F, std::enable_if_t<is_view_v<V>, bool> = true>
 auto operator|(V const& v, filter_class<F> const& h) {
     using callable = std::decay_t<F>;

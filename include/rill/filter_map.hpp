@@ -147,7 +147,6 @@ struct walker<filter_map_view<V, F, R, B>> : protocol_walker<filter_map_view<V, 
 
 } // namespace detail
 
-/// Builds the filter_map view of v.
 template <class V, class F, std::enable_if_t<is_view_v<V>, bool> = true>
 auto operator|(V const& v, filter_map_class<F> const& h) {
     if constexpr (detail::is_optional_map_v<F&, detail::reference_t<V>>) {

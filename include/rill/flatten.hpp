@@ -23,7 +23,6 @@
 #include <array> // a built-in array separator is copied into one
 #include <cstddef>
 #include <cstdint>
-#include <optional>    // the current element's view, and the kept element
 #include <string_view> // a character array separator is its text
 #include <type_traits>
 #include <utility>
@@ -399,7 +398,6 @@ struct walker<flatten_view<V, B>> : protocol_walker<flatten_view<V, B>> {
 
 } // namespace detail
 
-/// Builds the flatten view of v.
 template <class V, std::enable_if_t<is_view_v<V>, bool> = true>
 auto operator|(V const& v, flatten_class const&) {
     if constexpr (detail::has_flatten_inner_v<detail::remove_cvref_t<detail::reference_t<V>>>) {
@@ -772,7 +770,6 @@ struct walker<flatten_with_view<V, P, B>> : protocol_walker<flatten_with_view<V,
 
 } // namespace detail
 
-/// Builds the flatten view of v with the holder's separator between the elements.
 template <class V, class S, std::enable_if_t<is_view_v<V>, bool> = true>
 auto operator|(V const& v, flatten_with_class<S> const& h) {
     if constexpr (!detail::has_flatten_inner_v<detail::remove_cvref_t<detail::reference_t<V>>>) {

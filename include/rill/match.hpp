@@ -192,7 +192,6 @@ private:
 
 } // namespace detail
 
-/// Builds the match view of v.
 template <class V, class F, std::enable_if_t<is_view_v<V>, bool> = true>
 auto operator|(V const& v, match_class<F> const& h) {
     if constexpr (detail::is_predicate_v<F&, detail::reference_t<V>>) {

@@ -98,7 +98,6 @@ struct walker<reverse_view<V, B>> {
 template <class V, bool B>
 reverse_view(reverse_view<V, B> const&) -> reverse_view<reverse_view<V, B>, true>;
 
-/// Builds the reverse view of v.
 template <class V, std::enable_if_t<is_view_v<V>, bool> = true>
 reverse_view<V, true> operator|(V const& v, reverse_class const&) {
     return reverse_view<V, true>(v);

@@ -110,7 +110,6 @@ struct walker<scan_view<V, T, F, U, B>> : protocol_walker<scan_view<V, T, F, U, 
 
 } // namespace detail
 
-/// Builds the scan view of v.
 template <class V, class T, class F, std::enable_if_t<is_view_v<V>, bool> = true>
 auto operator|(V const& v, scan_class<T, F> const& h) {
     using element = detail::reference_t<V>;

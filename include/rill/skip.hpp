@@ -77,7 +77,6 @@ struct walker<skip_view<V, B>> : protocol_walker<skip_view<V, B>> {
 
 } // namespace detail
 
-/// Builds the skip view of v.
 template <class V, std::enable_if_t<is_view_v<V>, bool> = true>
 skip_view<V, true> operator|(V const& v, skip const& s) {
     return skip_view<V, true>(v, s.count);

@@ -152,7 +152,7 @@ struct slide_class : detail::holder {
 /// The overlapping windows of n consecutive elements of a view: `v | slide(n)`. Throws
 /// std::invalid_argument when n is 0.
 inline slide_class slide(std::uint64_t n) {
-    return slide_class(detail::checked_step(n, "slide needs windows of at least 1 element"));
+    return slide_class(detail::checked_step(n, detail::zero_slide_message));
 }
 
 /// The holder of pairwise.
@@ -191,7 +191,7 @@ public:
 
     /// The windows of n elements of a copy of v; n must not be 0.
     explicit slide_view(V const& v, std::uint64_t n)
-        : windows(v, detail::checked_step(n, "slide needs windows of at least 1 element")) {}
+        : windows(v, detail::checked_step(n, detail::zero_slide_message)) {}
 
     RILL_ALWAYS_INLINE bool first() { return windows.first(); }
     window_type current() {
@@ -306,13 +306,11 @@ struct walker<pairwise_view<V, B>> : protocol_walker<pairwise_view<V, B>> {
 
 } // namespace detail
 
-/// Builds the slide view of v.
 template <class V, std::enable_if_t<is_view_v<V>, bool> = true>
 slide_view<V, true> operator|(V const& v, slide_class const& s) {
     return slide_view<V, true>(v, s.length);
 }
 
-/// Builds the pairwise view of v.
 template <class V, std::enable_if_t<is_view_v<V>, bool> = true>
 pairwise_view<V, true> operator|(V const& v, pairwise_class const&) {
     return pairwise_view<V, true>(v);

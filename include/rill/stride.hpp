@@ -33,6 +33,11 @@ inline std::uint64_t checked_step(std::uint64_t n, char const* message) {
     return n;
 }
 
+/// The one message of each zero step, from the factory and the view's constructor alike.
+inline constexpr char const zero_stride_message[] = "stride needs a step of at least 1";
+inline constexpr char const zero_chunk_message[] = "chunk needs groups of at least 1 element";
+inline constexpr char const zero_slide_message[] = "slide needs windows of at least 1 element";
+
 /// Whether V's walker hands on every n-th element itself (walk_on_by), as a contiguous
 /// container's does.
 template <class V, class Limit, class Sink, class = void>
@@ -57,12 +62,11 @@ public:
     static constexpr bool walks_back = has_known_size_v<V> && walks_backward_v<V>;
 
     V view;                  // on the inner element of the current position
-    std::uint64_t step;      // never zero
+    std::uint64_t step;      // never zero: the owning view checks it
     std::uint64_t index = 0; // of the current position, in steps from the first
     place place_ = place::on;
 
-    stepping(V const& v, std::uint64_t n)
-        : view(v), step(checked_step(n, "a stride or chunk of 0 elements never moves on")) {}
+    stepping(V const& v, std::uint64_t n) : view(v), step(n) {}
 
     RILL_ALWAYS_INLINE bool first() {
         index = 0;
@@ -188,7 +192,7 @@ struct stride_class : detail::holder {
 /// Keeps every n-th element of a view, starting with the first: `v | stride(n)`. Throws
 /// std::invalid_argument when n is 0.
 inline stride_class stride(std::uint64_t n) {
-    return stride_class(detail::checked_step(n, "stride needs a step of at least 1"));
+    return stride_class(detail::checked_step(n, detail::zero_stride_message));
 }
 
 namespace detail {
@@ -211,7 +215,8 @@ public:
     using element_type = detail::element_t<V>;
 
     /// Every n-th element of a copy of v; n must not be 0.
-    explicit stride_view(V const& v, std::uint64_t n) : steps(v, n) {}
+    explicit stride_view(V const& v, std::uint64_t n)
+        : steps(v, detail::checked_step(n, detail::zero_stride_message)) {}
 
     RILL_ALWAYS_INLINE bool first() { return steps.first(); }
     RILL_ALWAYS_INLINE detail::reference_t<V> current() { return steps.view.current(); }
@@ -268,7 +273,6 @@ struct walker<stride_view<V, B>> : protocol_walker<stride_view<V, B>> {
 
 } // namespace detail
 
-/// Builds the stride view of v.
 template <class V, std::enable_if_t<is_view_v<V>, bool> = true>
 stride_view<V, true> operator|(V const& v, stride_class const& s) {
     return stride_view<V, true>(v, s.step);

@@ -183,7 +183,6 @@ struct walker<take_view<V, B>> : protocol_walker<take_view<V, B>> {
 
 } // namespace detail
 
-/// Builds the take view of v.
 template <class V, std::enable_if_t<is_view_v<V>, bool> = true>
 take_view<V, true> operator|(V const& v, take const& t) {
     return take_view<V, true>(v, t.count);

@@ -255,7 +255,6 @@ struct walker<skip_while_view<V, F, B>> : protocol_walker<skip_while_view<V, F, 
 
 } // namespace detail
 
-/// Builds the take_while view of v.
 template <class V, class F, std::enable_if_t<is_view_v<V>, bool> = true>
 auto operator|(V const& v, take_while_class<F> const& h) {
     if constexpr (detail::is_predicate_v<F&, detail::reference_t<V>>) {
@@ -268,7 +267,6 @@ auto operator|(V const& v, take_while_class<F> const& h) {
     }
 }
 
-/// Builds the skip_while view of v.
 template <class V, class F, std::enable_if_t<is_view_v<V>, bool> = true>
 auto operator|(V const& v, skip_while_class<F> const& h) {
     if constexpr (detail::is_predicate_v<F&, detail::reference_t<V>>) {

@@ -11,6 +11,7 @@
 #include <rill/container.hpp>
 #include <rill/core.hpp>
 
+#include <cstdint>
 #include <type_traits>
 #include <utility>
 
@@ -71,10 +72,6 @@ template <class F, class A>
 inline constexpr bool is_transform_callable_v<F, A, std::enable_if_t<std::is_invocable_v<F, A>>> =
     !std::is_void_v<std::invoke_result_t<F, A>>;
 
-} // namespace detail
-
-namespace detail {
-
 /// A transform view walks its inner view and hands on f of each element; stepping over elements
 /// never runs f.
 template <class V, class F, class R, bool B>
@@ -108,7 +105,6 @@ struct walker<transform_view<V, F, R, B>> : protocol_walker<transform_view<V, F,
 
 } // namespace detail
 
-/// Builds the transform view of v.
 template <class V, class F, std::enable_if_t<is_view_v<V>, bool> = true>
 auto operator|(V const& v, transform_class<F> const& t) {
     if constexpr (detail::is_transform_callable_v<F&, detail::reference_t<V>>) {

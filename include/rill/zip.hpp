@@ -282,7 +282,6 @@ auto zip(S&&... s) {
     }
 }
 
-/// Builds the zip view of v and the holder's view.
 template <class V, class W, std::enable_if_t<is_view_v<V>, bool> = true>
 zip_view<V, W> operator|(V const& v, zip_class<W> const& z) {
     return zip_view<V, W>(v, z.other);

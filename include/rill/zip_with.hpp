@@ -162,7 +162,6 @@ auto zip_with(F&& f, S&&... s) {
     }
 }
 
-/// Builds the zip_with view of v and the holder's view.
 template <class V, class F, class W, std::enable_if_t<is_view_v<V>, bool> = true>
 auto operator|(V const& v, zip_with_class<F, W> const& z) {
     return detail::make_zip_with<F>(z.func, v, z.other);

@@ -6,7 +6,7 @@
 
 int main() {
     std::cout << "rill " << RILL_VERSION << '\n';
-    auto const multiple_of_3 = [](int n) { return n % 3 == 0; };
+    auto const is_odd = [](int n) { return n % 2 != 0; };
     auto const square = [](int n) { return n * n; };
-    range(1, 10) | filter(multiple_of_3) | transform(square) | print;
+    range(1, 10) | match(is_odd) | transform(square) | print;
 }

@@ -3,6 +3,7 @@
 #   install          installs rill's build tree (component rill) into PREFIX and checks what landed
 #   find_package     builds and runs hello.cpp against PREFIX with find_package(rill CONFIG)
 #   add_subdirectory builds and runs hello.cpp with rill's source tree added as a subdirectory
+#   fetch_content    builds and runs hello.cpp with rill's source tree fetched from a folder
 #   pkg_config       compiles hello.cpp with `pkg-config --cflags rill` from PREFIX and runs it
 #
 # SETTINGS, written by tests/CMakeLists.txt, sets RILL_SOURCE_DIR, RILL_BINARY_DIR, RILL_VERSION,
@@ -74,12 +75,12 @@ if(MODE STREQUAL "install")
     run("cmake --install" "${CMAKE_COMMAND}" --install "${RILL_BINARY_DIR}" --prefix "${PREFIX}"
         --component rill)
 
-    # Exactly the headers of the source tree, and the package files.
+    # Exactly the headers of the source tree, the package files and the licence.
     file(GLOB_RECURSE source_headers RELATIVE "${RILL_SOURCE_DIR}/include"
         "${RILL_SOURCE_DIR}/include/*.hpp")
     file(GLOB_RECURSE installed RELATIVE "${PREFIX}" "${PREFIX}/*")
     set(expected_files share/cmake/rill/rillConfig.cmake share/cmake/rill/rillConfigVersion.cmake
-        share/cmake/rill/rillTargets.cmake share/pkgconfig/rill.pc)
+        share/cmake/rill/rillTargets.cmake share/pkgconfig/rill.pc share/doc/rill/LICENSE)
     foreach(header IN LISTS source_headers)
         list(APPEND expected_files "include/${header}")
     endforeach()
@@ -128,6 +129,9 @@ elseif(MODE STREQUAL "find_package")
 
 elseif(MODE STREQUAL "add_subdirectory")
     build_hello("${here}/add_subdirectory" WITH_RILL_SOURCE)
+
+elseif(MODE STREQUAL "fetch_content")
+    build_hello("${here}/fetch_content" WITH_RILL_SOURCE)
 
 elseif(MODE STREQUAL "pkg_config")
     find_program(pkg_config NAMES pkg-config pkgconf)
