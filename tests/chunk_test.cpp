@@ -165,6 +165,17 @@ TEST(Chunk, GroupsPipeOn) {
               "1+2+3+4,5+6+7+8,9+10\n");
 }
 
+TEST(Chunk, SinksWalkEachGroupExactly) {
+    int_vector const v{1, 2, 3, 4, 5, 6, 7};
+    std::list<int> const l(v.begin(), v.end());
+    for (std::uint64_t length : {1, 3, 4, 7, 8}) {
+        for (auto const& g : test::forward(v | chunk(length)))
+            EXPECT_EQ(test::walks_against_steps(g), "") << length;
+        for (auto const& g : test::forward(l | chunk(length)))
+            EXPECT_EQ(test::walks_against_steps(g), "") << length << " over a list";
+    }
+}
+
 TEST(Chunk, GroupsReferToTheContainer) {
     int_vector const v{1, 2, 3, 4, 5};
     auto const second = *std::next((v | chunk(2)).begin());

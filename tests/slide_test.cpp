@@ -153,6 +153,19 @@ TEST(Slide, WindowsPipeOn) {
     EXPECT_EQ(&*second.begin(), &v[1]) << "a window refers to the container";
 }
 
+TEST(Slide, SinksWalkEachWindowExactly) {
+    int_vector const v{1, 2, 3, 4, 5, 6, 7};
+    std::list<int> const l(v.begin(), v.end());
+    for (std::uint64_t length : {1, 2, 3, 7}) {
+        for (auto const& w : test::forward(v | slide(length)))
+            EXPECT_EQ(test::walks_against_steps(w), "") << length;
+        for (auto const& w : test::forward(l | slide(length)))
+            EXPECT_EQ(test::walks_against_steps(w), "") << length << " over a list";
+    }
+    auto const total = [](auto w) { return w | take(2) | sum(); };
+    EXPECT_EQ(v | slide(3) | transform(total) | join(","), "3,5,7,9,11");
+}
+
 TEST(Slide, TurnsAroundAtEitherEndAndJumps) {
     int_vector const v{1, 2, 3, 4, 5, 6, 7};
     auto view = v | slide(3);

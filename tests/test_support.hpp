@@ -154,42 +154,62 @@ std::string jumps_against_steps(V const& view, std::uint64_t most) {
 }
 
 /// Compares the view's internal walk with single steps: from each element of a copy, the
-/// walker's walk_on, without a limit and under each limit up to one past the elements left,
-/// with a sink that goes on and with one that stops after each number of elements, must hand on
-/// the elements next() steps onto, in order, as many as the limit and the sink allow. Answers a
-/// description of the first difference, or an empty string.
+/// walker's walk_on (and from the first one, its whole walk as well), without a limit and under
+/// each limit up to one past the elements left, with a sink that goes on and with one that stops
+/// after each number of elements, must hand on the elements next() steps onto, in order, as many
+/// as the limit and the sink allow. Answers a description of the first difference, or an empty
+/// string.
 template <class V>
 std::string walks_against_steps(V const& view) {
     element_vector<V> const all = forward(view);
     std::size_t const length = all.size();
+    // What the walk from start hands on, under the limit most (0: none), to a sink that stops
+    // after stop elements (0: never); whole: the walker's walk, from first().
+    auto const walked = [&](bool whole, std::size_t start, std::size_t most, std::size_t stop) {
+        V walk(view);
+        element_vector<V> seen;
+        auto sink = [&](auto&& e) {
+            seen.push_back(static_cast<decltype(e)&&>(e));
+            return stop == 0 || seen.size() < stop;
+        };
+        if (whole) {
+            if (most == 0)
+                detail::walker<V>::walk(walk, detail::no_limit{}, sink);
+            else
+                detail::walker<V>::walk(walk, detail::count_limit{most}, sink);
+            return seen;
+        }
+        walk.first();
+        for (std::size_t k = 0; k != start; ++k)
+            walk.next();
+        if (most == 0)
+            detail::walker<V>::walk_on(walk, detail::no_limit{}, sink);
+        else
+            detail::walker<V>::walk_on(walk, detail::count_limit{most}, sink);
+        return seen;
+    };
     for (std::size_t start = 0; start < length; ++start) {
         std::size_t const left = length - start;
-        for (std::size_t most = 0; most <= left + 1; ++most) { // 0: no limit
-            for (std::size_t stop = 0; stop <= left; ++stop) { // 0: the sink never stops
-                V walk(view);
-                walk.first();
-                for (std::size_t k = 0; k != start; ++k)
-                    walk.next();
-                element_vector<V> seen;
-                auto sink = [&](auto&& e) {
-                    seen.push_back(static_cast<decltype(e)&&>(e));
-                    return stop == 0 || seen.size() < stop;
-                };
-                if (most == 0)
-                    detail::walker<V>::walk_on(walk, detail::no_limit{}, sink);
-                else
-                    detail::walker<V>::walk_on(walk, detail::count_limit{most}, sink);
+        for (std::size_t most = 0; most <= left + 1; ++most) {
+            for (std::size_t stop = 0; stop <= left; ++stop) {
                 std::size_t expected = left;
                 if (most != 0 && most < expected)
                     expected = most;
                 if (stop != 0 && stop < expected)
                     expected = stop;
                 auto const from = all.begin() + static_cast<std::ptrdiff_t>(start);
-                if (seen != element_vector<V>(from, from + static_cast<std::ptrdiff_t>(expected))) {
-                    std::ostringstream out;
-                    out << "walk_on from " << start << ", limit " << most << ", stop " << stop
-                        << ": " << seen.size() << " elements, " << expected << " expected";
-                    return out.str();
+                element_vector<V> const steps(from, from + static_cast<std::ptrdiff_t>(expected));
+                for (bool const whole : {false, true}) {
+                    if (whole && start != 0)
+                        continue;
+                    element_vector<V> const seen = walked(whole, start, most, stop);
+                    if (seen != steps) {
+                        std::ostringstream out;
+                        out << (whole ? "walk" : "walk_on") << " from " << start << ", limit "
+                            << most << ", stop " << stop << ": " << seen.size() << " elements, "
+                            << expected << " expected";
+                        return out.str();
+                    }
                 }
             }
         }

@@ -65,10 +65,34 @@ inline constexpr bool stable_elements_v<resume_view<V>> = stable_elements_v<V>;
 template <class V>
 inline constexpr bool borrowed_elements_v<resume_view<V>> = borrowed_elements_v<V>;
 
-/// A resumed view walks and jumps as its inner view.
+/// A bound that is also a promise: the view holds the `more` elements after the one its walk
+/// starts on, so a walk under it hands on exactly that many more (fewer only where the sink
+/// stops it), and a container walks them as a counted loop, without a test against its end.
+struct exact_count {
+    std::uint64_t more;
+    RILL_ALWAYS_INLINE bool spend() { return more-- != 0; }
+    RILL_ALWAYS_INLINE std::uint64_t ahead(std::uint64_t) const { return more; }
+};
+
+/// A resumed view walks and jumps as its inner view. Over a contiguous container, whose size
+/// tells exactly how many elements are left from the saved position, a walk under a count
+/// (the window of slide, the group of chunk) hands on exactly the smaller of the two.
 template <class V>
 struct walker<resume_view<V>> : protocol_walker<resume_view<V>> {
     using view_type = resume_view<V>;
+    template <class Limit, class Sink>
+    RILL_ALWAYS_INLINE static void walk(view_type& v, Limit limit, Sink&& sink) {
+        v.first();
+        if constexpr (is_container_view_v<V> && std::is_same_v<Limit, count_limit>) {
+            // Both counts are at least 1; the smaller of those after the first shows the
+            // optimiser the bound of the count (a group of chunk(8): at most 7 more).
+            std::uint64_t const bound = limit.left - 1;
+            std::uint64_t const there = v.left.saturated() - 1;
+            walker<V>::walk_on(v.view, exact_count{bound < there ? bound : there}, sink);
+        } else {
+            walker<V>::walk_on(v.view, limit, sink);
+        }
+    }
     template <class Limit, class Sink>
     RILL_ALWAYS_INLINE static void walk_on(view_type& v, Limit limit, Sink&& sink) {
         walker<V>::walk_on(v.view, limit, sink);
