@@ -82,6 +82,7 @@ struct walker<range_view<T>> : protocol_walker<range_view<T>> {
     using view_type = range_view<T>;
     using unsigned_type = std::make_unsigned_t<T>;
 
+    // Whether every walk stops on its last value, as walk_on says.
 #if defined(__clang__)
     static constexpr bool stops_on_last = true;
 #else

@@ -64,6 +64,7 @@ struct walker<reverse_view<V, B>> {
     RILL_ALWAYS_INLINE static void walk_back(view_type& v, Limit limit, Sink&& sink) {
         walker<V>::walk(v.view, limit, sink);
     }
+    // From the element n after the first by this view's own steps: its jumps are its inner view's.
     template <class Limit, class Sink>
     RILL_ALWAYS_INLINE static void walk_from(view_type& v, std::uint64_t n, Limit limit,
                                              Sink&& sink) {

@@ -160,8 +160,8 @@ struct walker<take_view<V, B>> : protocol_walker<take_view<V, B>> {
         if (v.count != 0)
             walker<V>::walk(v.view, tighter(limit, v.count), sink);
     }
-    /// From its n-th element, the inner view's walk from there under the count left; where the
-    /// count ends first, only the steps that find that out.
+    /// From the element n after its first: the inner view's walk from there under the count
+    /// left; where the count ends first, only the inner steps that find that out.
     template <class Limit, class Sink>
     static void walk_from(view_type& v, std::uint64_t n, Limit limit, Sink&& sink) {
         if (n < v.count)

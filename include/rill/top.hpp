@@ -118,9 +118,8 @@ private:
 /// copy starts as a value below which no element lies, so that the heap fills without a test of
 /// its own, and the walk's loop makes one comparison per element.
 template <class V, class E, class C>
-inline constexpr bool compares_with_floor_v =
-    std::is_same_v<remove_cvref_t<C>, less> && std::is_arithmetic_v<E> &&
-    std::is_same_v<remove_cvref_t<reference_t<V>>, E>;
+inline constexpr bool compares_with_floor_v = std::is_same_v<remove_cvref_t<C>, less>&&
+    std::is_arithmetic_v<E>&& std::is_same_v<remove_cvref_t<reference_t<V>>, E>;
 
 /// The value no element of E lies below: -infinity, or the lowest value.
 template <class E>
