@@ -261,6 +261,18 @@ TEST(Pipelines, DriversCallPredicatesAsTheProtocolWalkOfEachNewAdaptor) {
                           log, by_protocol);
              return log;
          }},
+        {"match | take | skip",
+         [](ints const& v, std::vector<ints> const&, bool by_protocol) {
+             calls log;
+             walk_logging(v | match(logged{&log}) | take(4) | skip(2), log, by_protocol);
+             return log;
+         }},
+        {"match | take | skip all it takes",
+         [](ints const& v, std::vector<ints> const&, bool by_protocol) {
+             calls log;
+             walk_logging(v | match(logged{&log}) | take(3) | skip(3), log, by_protocol);
+             return log;
+         }},
         {"flatten | match | take",
          [](ints const&, std::vector<ints> const& grid, bool by_protocol) {
              calls log;

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -87,6 +88,30 @@ TEST(Top, MatchesASortOverManyShapes) {
         stable.resize(std::min<std::size_t>(n, stable.size()));
         EXPECT_EQ(v | top(n, by_number), stable) << "round " << round;
     }
+}
+
+// Numbers by < take a walk of their own, which must keep exactly what a comparison given keeps,
+// also at the lowest values of their type, and ties.
+TEST(Top, KeepsOfNumbersWhatAComparisonGivenKeeps) {
+    auto const given = [](auto a, auto b) { return a < b; };
+    int const low = std::numeric_limits<int>::lowest();
+    int const high = std::numeric_limits<int>::max();
+    double const infinity = std::numeric_limits<double>::infinity();
+    double const lowest = std::numeric_limits<double>::lowest();
+    std::vector<ints> const int_cases{
+        {},           {low},           {low, low, low}, {3, low, 3, high, low, 0},
+        {7, 7, 7, 7}, {5, 4, 3, 2, 1}, {1, 2, 3, 4, 5}, {0, low, -1, low, high, high, -1}};
+    std::vector<std::vector<double>> const double_cases{
+        {-infinity, lowest, -infinity}, {lowest, -0.0, 0.0, -infinity, infinity, 1.5, lowest}};
+    for (std::uint64_t n = 1; n <= 8; ++n) {
+        SCOPED_TRACE(testing::Message() << "top(" << n << ")");
+        for (ints const& v : int_cases)
+            EXPECT_EQ(v | top(n), v | top(n, given));
+        for (std::vector<double> const& v : double_cases)
+            EXPECT_EQ(v | top(n), v | top(n, given));
+    }
+    EXPECT_EQ(range(-3, 3) | transform([](int x) { return x * x; }) | top(3), (ints{9, 9, 4}))
+        << "computed elements";
 }
 
 // Long strings live on the heap, so that reading one after its view is gone reads freed memory.

@@ -620,6 +620,12 @@ struct protocol_walker {
         if (backward_last(view))
             walker<V>::walk_back_on(view, limit, sink);
     }
+    /// As walk, from the element n after the first: first(), n steps of advance, then walk_on.
+    template <class Limit, class Sink>
+    RILL_ALWAYS_INLINE static void walk_from(V& view, std::uint64_t n, Limit limit, Sink&& sink) {
+        if (view.first() && walker<V>::advance(view, n) == 0)
+            walker<V>::walk_on(view, limit, sink);
+    }
     /// From the element the view is on, hands elements to sink forwards, at most as many as the
     /// limit allows, until sink answers false or the view ends. Never steps past the last one
     /// handed on.

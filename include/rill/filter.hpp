@@ -152,9 +152,11 @@ struct walker<filter_view<V, B>> : walker<match_view<V, std::function<bool(eleme
     }
 
 private:
+    // The test is read before find_ runs: to the optimiser that call may change the view, and a
+    // test read after it stays an indirect call where it could have been inlined.
     RILL_ALWAYS_INLINE static auto tester(view_type& v) {
-        void* const callable = v.find_(v.predicate.get());
         auto const test = v.test_;
+        void* const callable = v.find_(v.predicate.get());
         return [callable, test](auto const& e) RILL_ALWAYS_INLINE { return test(callable, e); };
     }
 };

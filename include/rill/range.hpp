@@ -82,6 +82,13 @@ struct walker<range_view<T>> : protocol_walker<range_view<T>> {
     using view_type = range_view<T>;
     using unsigned_type = std::make_unsigned_t<T>;
 
+    // Whether every walk stops on its last value, as walk_on says.
+#if defined(__clang__)
+    static constexpr bool stops_on_last = true;
+#else
+    static constexpr bool stops_on_last = false;
+#endif
+
     RILL_ALWAYS_INLINE static T plus(T value, std::uint64_t n) {
         return T(unsigned_type(unsigned_type(value) + n));
     }
@@ -92,14 +99,17 @@ struct walker<range_view<T>> : protocol_walker<range_view<T>> {
         return unsigned_type(unsigned_type(to) - unsigned_type(from));
     }
 
-    // A walk that runs to the end is the plain counted loop compilers see through, whose last
-    // step goes one past its last value, unless that value is the limit of T. A walk under a
-    // limit, and one that ends on the limit of T, stop on their last value instead, which is
-    // the loop compilers make the best of there, and which never steps beyond a bound.
+    // A walk that runs to the end is, for g++, the plain counted loop, whose last step goes one
+    // past its last value, unless that value is the limit of T. A walk under a limit, one that
+    // ends on the limit of T, and every walk for clang stop on their last value instead: clang
+    // turns that loop into a closed form or vector code, also without a limit, where the other
+    // one costs two tests more. Both loops hand on the same values, and neither steps beyond a
+    // bound.
     template <class Limit, class Sink>
     RILL_ALWAYS_INLINE static void walk_on(view_type& view, Limit limit, Sink&& sink) {
         T const stop = plus(view.value_, limit.ahead(distance(view.value_, view.end_)));
-        if (std::is_same_v<Limit, no_limit> && stop != std::numeric_limits<T>::max()) {
+        if (std::is_same_v<Limit, no_limit> && !stops_on_last &&
+            stop != std::numeric_limits<T>::max()) {
             for (T value = view.value_; value <= stop; ++value)
                 if (!sink(value))
                     return;
@@ -112,7 +122,8 @@ struct walker<range_view<T>> : protocol_walker<range_view<T>> {
     template <class Limit, class Sink>
     RILL_ALWAYS_INLINE static void walk_back_on(view_type& view, Limit limit, Sink&& sink) {
         T const stop = minus(view.value_, limit.ahead(distance(view.start_, view.value_)));
-        if (std::is_same_v<Limit, no_limit> && stop != std::numeric_limits<T>::min()) {
+        if (std::is_same_v<Limit, no_limit> && !stops_on_last &&
+            stop != std::numeric_limits<T>::min()) {
             for (T value = view.value_; value >= stop; --value)
                 if (!sink(value))
                     return;

@@ -64,6 +64,12 @@ struct walker<reverse_view<V, B>> {
     RILL_ALWAYS_INLINE static void walk_back(view_type& v, Limit limit, Sink&& sink) {
         walker<V>::walk(v.view, limit, sink);
     }
+    // From the element n after the first by this view's own steps: its jumps are its inner view's.
+    template <class Limit, class Sink>
+    RILL_ALWAYS_INLINE static void walk_from(view_type& v, std::uint64_t n, Limit limit,
+                                             Sink&& sink) {
+        protocol_walker<view_type>::walk_from(v, n, limit, sink);
+    }
     template <class Limit, class Sink>
     RILL_ALWAYS_INLINE static void walk_on(view_type& v, Limit limit, Sink&& sink) {
         walker<V>::walk_back_on(v.view, limit, sink);

@@ -59,6 +59,10 @@ template <class V, bool B>
 struct walker<skip_view<V, B>> : protocol_walker<skip_view<V, B>> {
     using view_type = skip_view<V, B>;
     template <class Limit, class Sink>
+    RILL_ALWAYS_INLINE static void walk(view_type& v, Limit limit, Sink&& sink) {
+        walker<V>::walk_from(v.view, v.count, limit, sink);
+    }
+    template <class Limit, class Sink>
     RILL_ALWAYS_INLINE static void walk_on(view_type& v, Limit limit, Sink&& sink) {
         walker<V>::walk_on(v.view, limit, sink);
     }

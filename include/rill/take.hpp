@@ -160,6 +160,15 @@ struct walker<take_view<V, B>> : protocol_walker<take_view<V, B>> {
         if (v.count != 0)
             walker<V>::walk(v.view, tighter(limit, v.count), sink);
     }
+    /// From the element n after its first: the inner view's walk from there under the count
+    /// left; where the count ends first, only the inner steps that find that out.
+    template <class Limit, class Sink>
+    static void walk_from(view_type& v, std::uint64_t n, Limit limit, Sink&& sink) {
+        if (n < v.count)
+            walker<V>::walk_from(v.view, n, tighter(limit, v.count - n), sink);
+        else if (v.count != 0 && v.view.first())
+            walker<V>::advance(v.view, v.count - 1);
+    }
     template <class Limit, class Sink>
     RILL_ALWAYS_INLINE static void walk_on(view_type& v, Limit limit, Sink&& sink) {
         walker<V>::walk_on(v.view, tighter(limit, v.count - v.index), sink);

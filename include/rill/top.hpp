@@ -16,6 +16,7 @@
 #include <algorithm> // the heap
 #include <cstddef>
 #include <cstdint>
+#include <limits> // the floor of numbers
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -112,6 +113,23 @@ private:
     C& less_;
 };
 
+/// Whether top compares each element with a copy of the heap's root rather than with the root
+/// itself: the comparison by < over numbers, whose elements the walk hands on as they are. The
+/// copy starts as a value below which no element lies, so that the heap fills without a test of
+/// its own, and the walk's loop makes one comparison per element.
+template <class V, class E, class C>
+inline constexpr bool compares_with_floor_v = std::is_same_v<remove_cvref_t<C>, less>&&
+    std::is_arithmetic_v<E>&& std::is_same_v<remove_cvref_t<reference_t<V>>, E>;
+
+/// The value no element of E lies below: -infinity, or the lowest value.
+template <class E>
+constexpr E floor_of() {
+    if constexpr (std::numeric_limits<E>::has_infinity)
+        return -std::numeric_limits<E>::infinity();
+    else
+        return std::numeric_limits<E>::lowest();
+}
+
 /// The n best elements of the view, best first.
 template <class V, class C>
 std::vector<owned_element_t<V>> top_of(V const& view, std::uint64_t n, C& less) {
@@ -122,15 +140,36 @@ std::vector<owned_element_t<V>> top_of(V const& view, std::uint64_t n, C& less) 
     if constexpr (has_known_size_v<V>)
         room = known_size(view).saturated() < n ? known_size(view).saturated() : n;
     best_of<element, C> best(n, room, less);
-    element const* lowest = nullptr; // the heap's root, once it is full
     V walk(view);
-    walker<V>::walk(walk, no_limit{}, [&](auto&& e) RILL_ALWAYS_INLINE {
-        if (lowest == nullptr)
-            lowest = best.enter(element(static_cast<decltype(e)&&>(e)));
-        else if (best.beats(*lowest, e))
-            lowest = best.replace_lowest(element(static_cast<decltype(e)&&>(e)));
-        return true;
-    });
+    if constexpr (compares_with_floor_v<V, element, C>) {
+        // Below the floor, and then below the root, an element is left out; otherwise it enters
+        // while the heap fills, and then replaces the root if it is greater.
+        element floor = floor_of<element>();
+        bool full = false;
+        walker<V>::walk(walk, no_limit{}, [&](auto&& e) RILL_ALWAYS_INLINE {
+            element const x = e;
+            if (less(x, floor))
+                return true;
+            if (!full) {
+                if (element const* const root = best.enter(element(x))) {
+                    floor = *root;
+                    full = true;
+                }
+            } else if (less(floor, x)) {
+                floor = *best.replace_lowest(element(x));
+            }
+            return true;
+        });
+    } else {
+        element const* lowest = nullptr; // the heap's root, once it is full
+        walker<V>::walk(walk, no_limit{}, [&](auto&& e) RILL_ALWAYS_INLINE {
+            if (lowest == nullptr)
+                lowest = best.enter(element(static_cast<decltype(e)&&>(e)));
+            else if (best.beats(*lowest, e))
+                lowest = best.replace_lowest(element(static_cast<decltype(e)&&>(e)));
+            return true;
+        });
+    }
     return best.take();
 }
 
