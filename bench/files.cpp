@@ -599,11 +599,11 @@ int main(int argc, char** argv) {
     int const iterations = smoke ? 1 : 3;
     for (file_kernel const& k : file_kernels) {
         benchmark::RegisterBenchmark(k.name,
-                                     [&k, &path](benchmark::State& state) {
+                                     [&k](benchmark::State& state) {
                                          long peak = 0;
                                          double bytes = 0;
                                          for (auto _ : state) {
-                                             outcome const o = run(k, path);
+                                             outcome const o = run(k, log_path);
                                              state.SetIterationTime(o.seconds);
                                              peak = std::max(peak, o.peak_rss_kib);
                                              bytes = static_cast<double>(o.bytes_read);
