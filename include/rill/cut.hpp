@@ -180,10 +180,30 @@ public:
 namespace detail {
 
 /// Two copies of one cut view stand on the same piece where it starts at the same place.
+/// Stepping over pieces (skip) finds one separator after another and nothing else.
 template <bool Owns>
 struct walker<cut_view<Owns>> : protocol_walker<cut_view<Owns>> {
-    static bool same_position(cut_view<Owns> const& a, cut_view<Owns> const& b) {
+    using view_type = cut_view<Owns>;
+    static bool same_position(view_type const& a, view_type const& b) {
         return a.begin_ == b.begin_;
+    }
+    static std::uint64_t advance(view_type& v, std::uint64_t n) {
+        if (v.place_ != view_type::place::on)
+            return protocol_walker<view_type>::advance(v, n);
+        std::string_view const text = v.text_.get();
+        std::size_t begin = v.begin_;
+        std::size_t end = v.end_;
+        for (; n != 0; --n) {
+            if (end == text.size()) {
+                v.place_ = view_type::place::past_end;
+                break;
+            }
+            begin = end + 1;
+            end = v.separators_.find(text, begin);
+        }
+        v.begin_ = begin;
+        v.end_ = end;
+        return n;
     }
 };
 
