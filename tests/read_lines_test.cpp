@@ -141,6 +141,7 @@ TEST_F(ReadLines, CutsAtEachLineFeedAsLinesDoesEitherWayThroughEveryKindOfPath) 
             text_lines const expected = model(text, end);
             auto const view = read_lines(path, end);
             EXPECT_EQ(test::forward(view), expected);
+            EXPECT_EQ(view | to<std::vector>(), expected) << "the view's own walk";
             EXPECT_EQ(test::backward(view), reversed(expected));
             EXPECT_EQ(view | count(), expected.size());
             EXPECT_EQ(test::forward(read_lines(std::string_view(path), end)), expected);
@@ -161,10 +162,14 @@ TEST_F(ReadLines, WalksLinesAcrossBlocksEitherWayAndTurnsAround) {
         text_lines const expected = model(text, end);
         auto const view = read_lines(path, end);
         EXPECT_EQ(test::forward(view), expected);
+        EXPECT_EQ(view | to<std::vector>(), expected) << "the view's own walk";
         EXPECT_EQ(test::backward(view), reversed(expected));
         for (std::uint64_t n : {0u, 1u, 10u, 399u, 400u, 401u}) {
             SCOPED_TRACE(n);
             std::size_t const kept = n < expected.size() ? n : expected.size();
+            EXPECT_EQ(
+                view | take(n) | to<std::vector>(),
+                text_lines(expected.begin(), expected.begin() + static_cast<std::ptrdiff_t>(kept)));
             EXPECT_EQ(
                 view | last(n) | to<std::vector>(),
                 text_lines(expected.end() - static_cast<std::ptrdiff_t>(kept), expected.end()));

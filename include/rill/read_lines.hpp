@@ -319,6 +319,26 @@ public:
     }
 
 private:
+    // Steps to the next line where its line feed is among the bytes held, with none of the
+    // other steps of next(); false, changing nothing, where next() must read on or turn.
+    bool next_held() {
+        if (place_ != detail::line_place::on || !line_feed_)
+            return false;
+        std::uint64_t const start = end_of_line_ + 1;
+        auto const from = detail::to_size(start - base_); // wraps past held_ if before the buffer
+        if (from >= held_)
+            return false;
+        char const* const data = buffer_.data();
+        auto const* const found =
+            static_cast<char const*>(std::memchr(data + from, '\n', held_ - from));
+        if (found == nullptr)
+            return false;
+        begin_ = start;
+        end_of_line_ = base_ + static_cast<std::uint64_t>(found - data);
+        line_ready_ = false;
+        return true;
+    }
+
     // The line the view is on, wherever it is held.
     std::string_view text() const {
         if (line_ready_)
@@ -446,6 +466,13 @@ template <>
 struct walker<file_lines_view> : protocol_walker<file_lines_view> {
     static bool same_position(file_lines_view const& a, file_lines_view const& b) {
         return a.begin_ == b.begin_;
+    }
+    /// Finds each next line in the bytes held, stepping through next() only where a line
+    /// reaches past them.
+    template <class Limit, class Sink>
+    static void walk_on(file_lines_view& view, Limit limit, Sink&& sink) {
+        while (sink(view.current()) && limit.spend() && (view.next_held() || view.next())) {
+        }
     }
 };
 
