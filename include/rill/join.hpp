@@ -98,13 +98,12 @@ inline std::string_view text_of_separator(std::string const& s) {
     return s;
 }
 
-/// Writes the n texts at texts into out, the separator between neighbours: measured first, then
-/// copied into place with one resize.
-template <class Text, class Separator>
-void join_measured(std::string& out, Text const* texts, std::size_t n, Separator const& separator) {
+/// Writes the n texts at texts into out, `between` between neighbours: measured first, then
+/// copied into place with one resize. A separator of one character is stored as it is.
+template <class Text>
+void join_measured(std::string& out, Text const* texts, std::size_t n, std::string_view between) {
     if (n == 0)
         return;
-    std::string_view const between = text_of_separator(separator);
     std::size_t size = between.size() * (n - 1);
     for (std::size_t i = 0; i != n; ++i)
         size += texts[i].size();
@@ -117,10 +116,11 @@ void join_measured(std::string& out, Text const* texts, std::size_t n, Separator
         std::memcpy(to, text.data(), text.size());
         to += text.size();
     };
+    bool const one_character = between.size() == 1;
     copy(texts[0]);
     for (std::size_t i = 1; i != n; ++i) {
-        if constexpr (std::is_same_v<Separator, char>)
-            *to++ = separator;
+        if (one_character)
+            *to++ = between[0];
         else
             copy(between);
         copy(texts[i]);
@@ -138,7 +138,7 @@ std::string join_directly(V const& view, Separator const& separator) {
         auto const& elements = walker<V>::container(view);
         if constexpr (std::is_same_v<element, std::string> ||
                       std::is_same_v<element, std::string_view>) {
-            join_measured(out, elements.data(), elements.size(), separator);
+            join_measured(out, elements.data(), elements.size(), text_of_separator(separator));
             return out;
         }
         bool first = true;
