@@ -40,6 +40,11 @@ public:
         auto const u = static_cast<unsigned char>(c);
         return (bits_[u / 64] >> (u % 64) & 1u) != 0;
     }
+    /// Whether the set has one member, which is then c.
+    bool is_one(char& c) const {
+        c = only_;
+        return size_ == 1;
+    }
     /// The position of the first member at or after from, or the text's size.
     std::size_t find(std::string_view text, std::size_t from) const {
         if (size_ == 1) {
@@ -193,6 +198,28 @@ struct walker<cut_view<Owns>> : protocol_walker<cut_view<Owns>> {
         std::string_view const text = v.text_.get();
         std::size_t begin = v.begin_;
         std::size_t end = v.end_;
+        char c;
+        if (v.separators_.is_one(c)) {
+            // One memchr per piece, with nothing else in the loop.
+            char const* const data = text.data();
+            char const* const stop = data + text.size();
+            char const* at = data + end;
+            char const* from = data + begin;
+            for (; n != 0; --n) {
+                if (at == stop) {
+                    v.place_ = view_type::place::past_end;
+                    break;
+                }
+                from = at + 1;
+                at = static_cast<char const*>(
+                    std::memchr(from, c, static_cast<std::size_t>(stop - from)));
+                if (at == nullptr)
+                    at = stop;
+            }
+            v.begin_ = static_cast<std::size_t>(from - data);
+            v.end_ = static_cast<std::size_t>(at - data);
+            return n;
+        }
         for (; n != 0; --n) {
             if (end == text.size()) {
                 v.place_ = view_type::place::past_end;
