@@ -171,6 +171,26 @@ std::uint64_t count_stdin_rill(std::string const&) {
     return read_lines(std::cin) | count();
 }
 
+/// The hand loop over a pipe: read() in blocks of 1 MiB, the line feeds counted by memchr, and a
+/// last line without one.
+std::uint64_t count_stdin_read(std::string const&) {
+    std::vector<char> block(std::size_t(1) << 20);
+    std::uint64_t n = 0;
+    char last = '\n';
+    for (;;) {
+        ssize_t const got = read(0, block.data(), block.size());
+        if (got <= 0)
+            break;
+        char const* const end = block.data() + got;
+        for (char const* p = block.data(); (p = static_cast<char const*>(std::memchr(
+                                                p, '\n', static_cast<std::size_t>(end - p))));
+             ++p)
+            ++n;
+        last = end[-1];
+    }
+    return n + (last != '\n');
+}
+
 std::uint64_t contains_rill(std::string const& path) {
     return read_lines(path) | contains("GET ") | count();
 }
@@ -384,6 +404,7 @@ file_kernel const file_kernels[] = {
     {"count/getline", count_getline, false, nullptr},
     {"count/read_lines", count_rill, false, "count/getline"},
     {"count/read_lines_stdin_pipe", count_stdin_rill, true, "count/getline"},
+    {"count/read_stdin_pipe", count_stdin_read, true, "count/getline"},
     {"count/wc_l_stdin_pipe", nullptr, true, "count/getline"},
     {"contains/grep_c_F", nullptr, false, nullptr},
     {"contains/getline_find", contains_getline, false, "contains/grep_c_F"},
@@ -599,11 +620,11 @@ int main(int argc, char** argv) {
     int const iterations = smoke ? 1 : 3;
     for (file_kernel const& k : file_kernels) {
         benchmark::RegisterBenchmark(k.name,
-                                     [&k, &path](benchmark::State& state) {
+                                     [&k](benchmark::State& state) {
                                          long peak = 0;
                                          double bytes = 0;
                                          for (auto _ : state) {
-                                             outcome const o = run(k, path);
+                                             outcome const o = run(k, log_path);
                                              state.SetIterationTime(o.seconds);
                                              peak = std::max(peak, o.peak_rss_kib);
                                              bytes = static_cast<double>(o.bytes_read);

@@ -81,6 +81,7 @@ probe_missed adl_probe(...);
     X(restore_exceptions)                                                                          \
     X(saturated_sum)                                                                               \
     X(source_of)                                                                                   \
+    X(text_of)                                                                                     \
     X(tighter)                                                                                     \
     X(uncalled_operation)                                                                          \
     X(all_of)                                                                                      \

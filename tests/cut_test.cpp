@@ -124,6 +124,12 @@ TEST(Cut, MakesSplitsPiecesEitherWay) {
                   expected.size() < 2 ? expected.size() : 2u);
         EXPECT_EQ(test::forward(std::string(r.text) | cut(r.separators)), expected)
             << "a temporary";
+        for (std::size_t n = 0; n <= expected.size() + 1; ++n) {
+            pieces const rest(expected.begin() + static_cast<std::ptrdiff_t>(
+                                                     n < expected.size() ? n : expected.size()),
+                              expected.end());
+            EXPECT_EQ(as_strings(test::forward(view | skip(n))), rest) << "skip(" << n << ")";
+        }
     }
 }
 

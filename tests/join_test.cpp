@@ -41,6 +41,7 @@ TEST(Join, WritesTheElementsWithTheSeparatorBetweenNeighbours) {
     std::vector<int> const none;
     std::vector<char> const chars{'a', '\0', 'b'};
     std::vector<std::string> const with_zeros{"x\0y"s, "z"};
+    std::vector<std::string> const empties{"", "", ""};
     std::vector<int> const ints{13, 15, 66};
     std::vector<long long> const negatives{-1, 0, -23, -9000000000LL};
     int const raw[3] = {7, 8, 9};
@@ -56,6 +57,7 @@ TEST(Join, WritesTheElementsWithTheSeparatorBetweenNeighbours) {
         {"chars, zero character included", chars | join(""), "a\0b"s},
         {"chars with a separator", chars | join("-"), "a-\0-b"s},
         {"strings keep their zero characters", with_zeros | join("+"), "x\0y+z"s},
+        {"empty strings", empties | join(","), ",,"},
         {"ints in decimal", ints | join(","), "13,15,66"},
         {"negative integers", negatives | join(","), "-1,0,-23,-9000000000"},
         {"a built-in array of ints", raw | join(";"), "7;8;9"},
@@ -144,11 +146,15 @@ TEST(Join, TakesANullCStringAsTheEmptyText) {
 TEST(Join, TakesAStringViewAsOneText) {
     std::string_view const text = "a,b";
     std::vector<std::string_view> const views{"x", "", "yz"};
+    std::vector<std::string_view> const nulls{std::string_view(), "a", std::string_view()};
     expect_rows({
         {"on the left, not character by character", text | join("-"), "a,b"},
         {"a temporary on the left", std::string_view("abc") | join(","), "abc"},
         {"an empty one on the left", std::string_view() | join(","), ""},
         {"elements, each one item", views | join("+"), "x++yz"},
+        {"null ones, with a character between", nulls | join(","), ",a,"},
+        {"null ones, with text between", nulls | join("<>"), "<>a<>"},
+        {"null ones, with nothing between", nulls | join(""), "a"},
         {"elements of a view that is walked", container_view(views) | take(2) | join("+"), "x+"},
     });
 }

@@ -29,9 +29,15 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <thread>
 #include <type_traits>
 #include <unistd.h>
 #include <vector>
+#if defined(__GLIBCXX__)
+#include <ext/stdio_filebuf.h>
+#include <fcntl.h>
+#include <iostream>
+#endif
 
 using namespace std::string_literals;
 
@@ -135,6 +141,7 @@ TEST_F(ReadLines, CutsAtEachLineFeedAsLinesDoesEitherWayThroughEveryKindOfPath) 
             text_lines const expected = model(text, end);
             auto const view = read_lines(path, end);
             EXPECT_EQ(test::forward(view), expected);
+            EXPECT_EQ(view | to<std::vector>(), expected) << "the view's own walk";
             EXPECT_EQ(test::backward(view), reversed(expected));
             EXPECT_EQ(view | count(), expected.size());
             EXPECT_EQ(test::forward(read_lines(std::string_view(path), end)), expected);
@@ -155,10 +162,14 @@ TEST_F(ReadLines, WalksLinesAcrossBlocksEitherWayAndTurnsAround) {
         text_lines const expected = model(text, end);
         auto const view = read_lines(path, end);
         EXPECT_EQ(test::forward(view), expected);
+        EXPECT_EQ(view | to<std::vector>(), expected) << "the view's own walk";
         EXPECT_EQ(test::backward(view), reversed(expected));
         for (std::uint64_t n : {0u, 1u, 10u, 399u, 400u, 401u}) {
             SCOPED_TRACE(n);
             std::size_t const kept = n < expected.size() ? n : expected.size();
+            EXPECT_EQ(
+                view | take(n) | to<std::vector>(),
+                text_lines(expected.begin(), expected.begin() + static_cast<std::ptrdiff_t>(kept)));
             EXPECT_EQ(
                 view | last(n) | to<std::vector>(),
                 text_lines(expected.end() - static_cast<std::ptrdiff_t>(kept), expected.end()));
@@ -423,6 +434,40 @@ TEST(ReadLinesOfAStream, ReadsLongStreamsAsLinesDoes) {
     trickle.reader(&in);
     EXPECT_EQ(read_lines(in) | count(), model(text, line_end::keep_cr).size());
 }
+
+#if defined(__GLIBCXX__) && defined(F_GETPIPE_SZ)
+TEST(ReadLinesOfAStream, ReadsAPipeThroughAStdioBufferAndWidensIt) {
+    // A pipe read through the kind of buffer std::cin has once unsynchronised from stdio.
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    std::string const text = varied_text(5, 20);
+    __gnu_cxx::stdio_filebuf<char> buffer(ends[0], std::ios::in);
+    std::istream in(&buffer);
+    int const before = fcntl(ends[0], F_GETPIPE_SZ);
+    std::thread writer([&] {
+        for (std::size_t at = 0; at < text.size();) {
+            ssize_t const put = write(ends[1], text.data() + at, text.size() - at);
+            if (put <= 0)
+                break;
+            at += static_cast<std::size_t>(put);
+        }
+        close(ends[1]);
+    });
+    auto const view = read_lines(in);
+    auto it = view.begin(); // the walk begins: the pipe is widened where the system lets it
+    int const after = fcntl(ends[0], F_GETPIPE_SZ);
+    text_lines got;
+    for (; it != view.end(); ++it)
+        got.push_back(*it);
+    writer.join();
+    EXPECT_EQ(got, model(text, line_end::keep_cr));
+    // As far as the system lets an unprivileged process widen a pipe, up to 1 MiB.
+    int most = 0;
+    std::ifstream("/proc/sys/fs/pipe-max-size") >> most;
+    int const wanted = most < (1 << 20) ? most : (1 << 20);
+    EXPECT_GE(after, before > wanted ? before : wanted) << "the pipe was not widened";
+}
+#endif
 
 TEST(ReadLinesOfAStream, IsWalkedOnceAndNamesLinesForMore) {
     std::istringstream in("a\nb\nc\n");

@@ -45,29 +45,49 @@ public:
                 rare_at_ = i;
             }
         }
+        if (!needle_.empty())
+            rare_ = needle_[rare_at_];
+    }
+
+    /// The first look at a text, made where the caller's loop keeps what it needs in registers:
+    /// false where the text cannot hold the needle; otherwise `at` is where the rare byte first
+    /// occurs at a place the whole needle fits (null for the empty needle, which every text
+    /// holds), and holds_from decides.
+    bool may_hold(std::string_view text, char const*& at) const {
+        std::size_t const n = needle_.size();
+        // How much longer the text is than the needle: one test for a needle too long (which
+        // wraps around) and for the empty needle.
+        std::size_t const room = text.size() - n;
+        if (room >= text.size()) {
+            at = nullptr;
+            return n == 0;
+        }
+        at = static_cast<char const*>(std::memchr(text.data() + rare_at_, rare_, room + 1));
+        return at != nullptr;
+    }
+
+    /// Whether text holds the needle, from what may_hold found in it.
+    bool holds_from(std::string_view text, char const* at) const {
+        if (at == nullptr)
+            return true;
+        std::size_t const n = needle_.size();
+        char const* const end = text.data() + (text.size() - n + rare_at_ + 1);
+        for (;;) {
+            if (std::memcmp(at - rare_at_, needle_.data(), n) == 0)
+                return true;
+            if (++at == end)
+                return false;
+            at = static_cast<char const*>(
+                std::memchr(at, rare_, static_cast<std::size_t>(end - at)));
+            if (at == nullptr)
+                return false;
+        }
     }
 
     /// Whether text holds the needle.
     bool in(std::string_view text) const {
-        std::size_t const n = needle_.size();
-        if (n > text.size())
-            return false;
-        if (n == 0)
-            return true;
-        char const rare = needle_[rare_at_];
-        // The rare byte's places where a whole needle around it fits in the text.
-        char const* from = text.data() + rare_at_;
-        char const* const end = text.data() + (text.size() - n + rare_at_ + 1);
-        while (from < end) {
-            auto const* const at = static_cast<char const*>(
-                std::memchr(from, rare, static_cast<std::size_t>(end - from)));
-            if (at == nullptr)
-                return false;
-            if (std::memcmp(at - rare_at_, needle_.data(), n) == 0)
-                return true;
-            from = at + 1;
-        }
-        return false;
+        char const* at;
+        return may_hold(text, at) && holds_from(text, at);
     }
 
     std::string const& needle() const { return needle_; }
@@ -75,7 +95,24 @@ public:
 private:
     std::string needle_;
     std::size_t rare_at_ = 0;
+    char rare_ = 0;
 };
+
+/// Whether E is an element type that text_of reads.
+template <class E>
+inline constexpr bool is_text_element_v = (std::is_pointer_v<E> &&
+                                           std::is_convertible_v<E, char const*>) ||
+                                          std::is_convertible_v<E const&, std::string_view>;
+
+/// The text of an element: a std::string or std::string_view whole, zero characters included, and
+/// a const char* up to its zero (a null one as the empty text).
+template <class E>
+std::string_view text_of(E const& element) {
+    if constexpr (std::is_pointer_v<E> && std::is_convertible_v<E, char const*>)
+        return element == nullptr ? std::string_view() : std::string_view(element);
+    else
+        return std::string_view(element);
+}
 
 // The predicate is a template argument of the view contains makes, so it lives where argument-
 // dependent lookup finds no function.
@@ -91,11 +128,13 @@ public:
     /// const char* up to its zero (a null one as the empty text).
     template <class E>
     bool operator()(E const& element) const {
-        if constexpr (std::is_pointer_v<E> && std::is_convertible_v<E, char const*>) {
-            return searcher_->in(element == nullptr ? std::string_view()
-                                                    : std::string_view(element));
-        } else if constexpr (std::is_convertible_v<E const&, std::string_view>) {
-            return searcher_->in(std::string_view(element));
+        if constexpr (is_text_element_v<E>) {
+            // Past the first look, the text is taken from the element anew, so that the caller's
+            // loop need not keep it.
+            char const* at;
+            substring_searcher const& searcher = *searcher_;
+            return searcher.may_hold(detail::text_of(element), at) &&
+                   holds_from(searcher, element, at);
         } else {
             static_assert(always_false<E>,
                           "contains needs elements that are text (std::string, std::string_view "
@@ -105,6 +144,13 @@ public:
     }
 
 private:
+    // Static, so that the view holding the predicate does not escape the caller's loop.
+    template <class E>
+    RILL_NOINLINE static bool holds_from(substring_searcher const& searcher, E const& element,
+                                         char const* at) {
+        return searcher.holds_from(detail::text_of(element), at);
+    }
+
     std::shared_ptr<substring_searcher const> searcher_;
 };
 

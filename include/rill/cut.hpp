@@ -40,6 +40,11 @@ public:
         auto const u = static_cast<unsigned char>(c);
         return (bits_[u / 64] >> (u % 64) & 1u) != 0;
     }
+    /// Whether the set has one member, which is then c.
+    bool is_one(char& c) const {
+        c = only_;
+        return size_ == 1;
+    }
     /// The position of the first member at or after from, or the text's size.
     std::size_t find(std::string_view text, std::size_t from) const {
         if (size_ == 1) {
@@ -180,10 +185,52 @@ public:
 namespace detail {
 
 /// Two copies of one cut view stand on the same piece where it starts at the same place.
+/// Stepping over pieces (skip) finds one separator after another and nothing else.
 template <bool Owns>
 struct walker<cut_view<Owns>> : protocol_walker<cut_view<Owns>> {
-    static bool same_position(cut_view<Owns> const& a, cut_view<Owns> const& b) {
+    using view_type = cut_view<Owns>;
+    static bool same_position(view_type const& a, view_type const& b) {
         return a.begin_ == b.begin_;
+    }
+    static std::uint64_t advance(view_type& v, std::uint64_t n) {
+        if (v.place_ != view_type::place::on)
+            return protocol_walker<view_type>::advance(v, n);
+        std::string_view const text = v.text_.get();
+        std::size_t begin = v.begin_;
+        std::size_t end = v.end_;
+        char c;
+        if (v.separators_.is_one(c)) {
+            // One memchr per piece, with nothing else in the loop.
+            char const* const data = text.data();
+            char const* const stop = data + text.size();
+            char const* at = data + end;
+            char const* from = data + begin;
+            for (; n != 0; --n) {
+                if (at == stop) {
+                    v.place_ = view_type::place::past_end;
+                    break;
+                }
+                from = at + 1;
+                at = static_cast<char const*>(
+                    std::memchr(from, c, static_cast<std::size_t>(stop - from)));
+                if (at == nullptr)
+                    at = stop;
+            }
+            v.begin_ = static_cast<std::size_t>(from - data);
+            v.end_ = static_cast<std::size_t>(at - data);
+            return n;
+        }
+        for (; n != 0; --n) {
+            if (end == text.size()) {
+                v.place_ = view_type::place::past_end;
+                break;
+            }
+            begin = end + 1;
+            end = v.separators_.find(text, begin);
+        }
+        v.begin_ = begin;
+        v.end_ = end;
+        return n;
     }
 };
 

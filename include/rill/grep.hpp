@@ -2,15 +2,16 @@
 // `v | grep("a|b")`: a match view whose predicate searches each element.
 //
 // grep searches no more than it must. A pattern without a special character of the ECMAScript
-// grammar is searched for as plain text, and no regular expression is built for it. Any other
-// pattern is compiled, and read for required literals: for each top-level alternative, the
-// longest run of plain characters that every match of that alternative contains. An element that
-// contains none of them is passed over without running the regular expression, which decides
-// everything else.
+// grammar is searched for as plain text, as contains searches (memchr for its rarest byte), and
+// no regular expression is built for it. Any other pattern is compiled, and read for required
+// literals: for each top-level alternative, the longest run of plain characters that every match
+// of that alternative contains. An element that contains none of them is passed over without
+// running the regular expression, which decides everything else.
 #ifndef RILL_GREP_HPP
 #define RILL_GREP_HPP
 
 #include <rill/container.hpp>
+#include <rill/contains.hpp> // the search for plain text
 #include <rill/core.hpp>
 #include <rill/match.hpp>
 
@@ -240,34 +241,51 @@ inline std::vector<std::string> required_literals(std::string_view pattern) {
     }
 }
 
-/// What grep searches with: the literals one of which an element must contain (all elements
-/// pass when there are none), and the regular expression, unless the pattern is a literal.
+/// What grep searches with: a literal that every element it keeps contains (the pattern itself
+/// when it is a literal, the one required literal of a pattern without alternatives, else the
+/// empty text), searched for first and as contains searches; the regular expression, which
+/// decides where that is not all; and the required literals of the alternatives, one of which
+/// an element must contain before the regular expression runs (all pass when there are none).
 struct grep_program {
-    std::vector<std::string> literals;
     bool literal_pattern;
+    substring_searcher first;
+    std::vector<substring_searcher> alternatives;
     std::regex regex;
 
     explicit grep_program(std::string const& pattern)
-        : literal_pattern(is_literal_pattern(pattern)) {
-        if (literal_pattern) {
-            literals.push_back(pattern);
-        } else {
-            regex.assign(pattern);
-            literals = required_literals(pattern);
-        }
+        : literal_pattern(is_literal_pattern(pattern)),
+          first(literal_pattern ? std::string_view(pattern) : std::string_view()) {
+        if (literal_pattern)
+            return;
+        regex.assign(pattern);
+        std::vector<std::string> literals = required_literals(pattern);
+        if (literals.size() == 1)
+            first = substring_searcher(literals[0]);
+        else
+            for (std::string const& literal : literals)
+                alternatives.emplace_back(literal);
     }
 
     bool search(std::string_view text) const {
-        bool found = literals.empty();
-        for (auto const& literal : literals) {
-            if (text.find(literal) != std::string_view::npos) {
+        char const* at;
+        return first.may_hold(text, at) && decide(text, at);
+    }
+
+    /// Whether text matches, from what the first look at it found: `at` as first.may_hold left
+    /// it.
+    bool decide(std::string_view text, char const* at) const {
+        if (!first.holds_from(text, at))
+            return false;
+        if (literal_pattern)
+            return true;
+        bool found = alternatives.empty();
+        for (auto const& a : alternatives) {
+            if (a.in(text)) {
                 found = true;
                 break;
             }
         }
-        if (!found || literal_pattern)
-            return found;
-        return std::regex_search(text.data(), text.data() + text.size(), regex);
+        return found && std::regex_search(text.data(), text.data() + text.size(), regex);
     }
 };
 
@@ -284,12 +302,13 @@ public:
     /// std::string it converts to.
     template <class E>
     bool operator()(E const& element) const {
-        if constexpr (std::is_pointer_v<E> && std::is_convertible_v<E, char const*>) {
-            // A null C string holds no text: it is searched as the empty one, never read.
-            return program_->search(element == nullptr ? std::string_view()
-                                                       : std::string_view(element));
-        } else if constexpr (std::is_convertible_v<E const&, std::string_view>) {
-            return program_->search(std::string_view(element));
+        if constexpr (is_text_element_v<E>) {
+            // Past the first look, the text is taken from the element anew, so that the caller's
+            // loop need not keep it.
+            char const* at;
+            grep_program const& program = *program_;
+            return program.first.may_hold(detail::text_of(element), at) &&
+                   decide(program, element, at);
         } else if constexpr (std::is_constructible_v<std::string, E const&>) {
             std::string const text(element);
             return program_->search(text);
@@ -302,6 +321,13 @@ public:
     }
 
 private:
+    // Static, so that the view holding the predicate does not escape the caller's loop.
+    template <class E>
+    RILL_NOINLINE static bool decide(grep_program const& program, E const& element,
+                                     char const* at) {
+        return program.decide(detail::text_of(element), at);
+    }
+
     std::shared_ptr<grep_program const> program_;
 };
 

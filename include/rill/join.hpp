@@ -8,6 +8,7 @@
 
 #include <charconv> // integers written without a stream
 #include <cstddef>
+#include <cstring> // std::memcpy, to join texts measured first
 #include <ios>
 #include <locale>  // integers are written without a stream under the classic locale only
 #include <ostream> // the elements are written with <<
@@ -89,6 +90,43 @@ void append(std::string& out, T const& element) {
 #endif
 }
 
+/// The text of a separator: a character or a string.
+inline std::string_view text_of_separator(char const& c) {
+    return std::string_view(&c, 1);
+}
+inline std::string_view text_of_separator(std::string const& s) {
+    return s;
+}
+
+/// Writes the n texts at texts into out, `between` between neighbours: measured first, then
+/// copied into place with one resize. A separator of one character is stored as it is.
+template <class Text>
+void join_measured(std::string& out, Text const* texts, std::size_t n, std::string_view between) {
+    if (n == 0)
+        return;
+    std::size_t size = between.size() * (n - 1);
+    for (std::size_t i = 0; i != n; ++i)
+        size += texts[i].size();
+    out.resize(size);
+    char* to = &out[0];
+    auto const copy = [&to](std::string_view text) {
+        // A std::string's data is never null; an empty std::string_view's may be.
+        if (std::is_same_v<Text, std::string_view> && text.empty())
+            return;
+        std::memcpy(to, text.data(), text.size());
+        to += text.size();
+    };
+    bool const one_character = between.size() == 1;
+    copy(texts[0]);
+    for (std::size_t i = 1; i != n; ++i) {
+        if (one_character)
+            *to++ = between[0];
+        else
+            copy(between);
+        copy(texts[i]);
+    }
+}
+
 /// The view's elements with the separator between them, written without a stream. A container
 /// is read in place, since walking one has no effect anybody could see, and the text it makes
 /// from strings is measured first.
@@ -98,11 +136,10 @@ std::string join_directly(V const& view, Separator const& separator) {
     std::string out;
     if constexpr (is_container_view_v<V>) {
         auto const& elements = walker<V>::container(view);
-        if constexpr (std::is_same_v<element, std::string>) {
-            std::size_t size = 0;
-            for (auto const& e : elements)
-                size += e.size() + 1;
-            out.reserve(size);
+        if constexpr (std::is_same_v<element, std::string> ||
+                      std::is_same_v<element, std::string_view>) {
+            join_measured(out, elements.data(), elements.size(), text_of_separator(separator));
+            return out;
         }
         bool first = true;
         for (auto const& e : elements) {

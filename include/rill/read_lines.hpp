@@ -43,6 +43,14 @@
 #else
 #include <cstdio> // std::FILE where there is no POSIX
 #endif
+#if defined(RILL_READ_LINES_POSIX) && defined(__GLIBCXX__) && defined(__GXX_RTTI) &&               \
+    __has_include(<ext/stdio_filebuf.h>) && __has_include(<ext/stdio_sync_filebuf.h>)
+// The buffers of std::cin, which tell the file descriptor they read.
+#include <cstdio>
+#include <ext/stdio_filebuf.h>
+#include <ext/stdio_sync_filebuf.h>
+#define RILL_READ_LINES_KNOWS_DESCRIPTORS 1
+#endif
 
 namespace detail {
 
@@ -204,6 +212,13 @@ inline std::size_t trimmed_length(char const* line, std::size_t length, bool end
     return length;
 }
 
+/// Copies a line into the string that holds the current one, in its room where it fits: an
+/// append to the cleared string costs a third of an assignment, which guards against overlap.
+inline void copy_line(std::string& to, std::string_view line) {
+    to.clear();
+    to.append(line.data(), line.size());
+}
+
 /// Where a line view stands: on a line, past the last one, in front of the first, or nowhere.
 enum class line_place : unsigned char { unset, on, past_end, in_front };
 
@@ -265,7 +280,7 @@ public:
     }
     std::string const& current() {
         if (!line_ready_) {
-            line_ = text();
+            detail::copy_line(line_, text());
             line_ready_ = true;
         }
         return line_;
@@ -304,6 +319,26 @@ public:
     }
 
 private:
+    // Steps to the next line where its line feed is among the bytes held, with none of the
+    // other steps of next(); false, changing nothing, where next() must read on or turn.
+    bool next_held() {
+        if (place_ != detail::line_place::on || !line_feed_)
+            return false;
+        std::uint64_t const start = end_of_line_ + 1;
+        auto const from = detail::to_size(start - base_); // wraps past held_ if before the buffer
+        if (from >= held_)
+            return false;
+        char const* const data = buffer_.data();
+        auto const* const found =
+            static_cast<char const*>(std::memchr(data + from, '\n', held_ - from));
+        if (found == nullptr)
+            return false;
+        begin_ = start;
+        end_of_line_ = base_ + static_cast<std::uint64_t>(found - data);
+        line_ready_ = false;
+        return true;
+    }
+
     // The line the view is on, wherever it is held.
     std::string_view text() const {
         if (line_ready_)
@@ -432,6 +467,13 @@ struct walker<file_lines_view> : protocol_walker<file_lines_view> {
     static bool same_position(file_lines_view const& a, file_lines_view const& b) {
         return a.begin_ == b.begin_;
     }
+    /// Finds each next line in the bytes held, stepping through next() only where a line
+    /// reaches past them.
+    template <class Limit, class Sink>
+    static void walk_on(file_lines_view& view, Limit limit, Sink&& sink) {
+        while (sink(view.current()) && limit.spend() && (view.next_held() || view.next())) {
+        }
+    }
 };
 
 /// What the walks of one stream share: the stream, the bytes read from it and not yet handed out,
@@ -448,6 +490,33 @@ struct stream_walk {
     bool line_feed = false;
     bool on = false; // whether the walk stands on a line
 };
+
+/// Where a stream reads a pipe (std::cin fed by another program), lets the pipe hold up to
+/// 1 MiB, as far as the system allows: through a pipe of the usual 64 KiB, the writer and the
+/// reader take turns so often that reading is three times slower. Only libstdc++'s stdio buffers
+/// (std::cin's among them) tell their file descriptor; any other stream is left as it is, and so
+/// is a pipe that cannot grow. The pipe's content and its other end see no difference but room.
+inline void widen_pipe(std::istream& in) {
+#if defined(RILL_READ_LINES_KNOWS_DESCRIPTORS) && defined(F_SETPIPE_SZ) && defined(F_GETPIPE_SZ)
+    int fd = -1;
+    std::streambuf* const source = in.rdbuf();
+    if (auto* const synchronised = dynamic_cast<__gnu_cxx::stdio_sync_filebuf<char>*>(source))
+        fd = ::fileno(synchronised->file());
+    else if (auto* const buffered = dynamic_cast<__gnu_cxx::stdio_filebuf<char>*>(source))
+        fd = buffered->fd();
+    struct stat status;
+    if (fd < 0 || ::fstat(fd, &status) != 0 || !S_ISFIFO(status.st_mode))
+        return;
+    // The system caps what an unprivileged process may ask for (1 MiB by default on Linux).
+    int const now = ::fcntl(fd, F_GETPIPE_SZ);
+    for (int room = 1 << 20; room > now && room >= (64 << 10); room /= 2) {
+        if (::fcntl(fd, F_SETPIPE_SZ, room) >= 0)
+            return;
+    }
+#else
+    static_cast<void>(in);
+#endif
+}
 
 [[noreturn]] inline void fail_on_second_walk() {
     char const* const message =
@@ -591,13 +660,14 @@ public:
         walk_->started = true;
         if (walk_->in->bad())
             detail::fail_on_stream();
+        detail::widen_pipe(*walk_->in);
         line_ready_ = false;
         // A stream that failed already holds no line, as for lines.
         return !walk_->in->fail() && detail::stream_line_from(*walk_, 0);
     }
     std::string const& current() {
         if (!line_ready_) {
-            line_ = text();
+            detail::copy_line(line_, text());
             line_ready_ = true;
         }
         return line_;

@@ -52,32 +52,82 @@ std::vector<std::string> cut(std::string_view text, Separates separates, std::si
     return pieces;
 }
 
+/// Eight characters at once, as one word: the first in its low byte on a little-endian machine.
+inline std::uint64_t word_at(char const* p) {
+    std::uint64_t word;
+    std::memcpy(&word, p, 8);
+    return word;
+}
+
+/// The high bit of each byte of word that equals c's in pattern (c in every byte), and no other
+/// bit: exact, with no carry from one byte into the next.
+inline std::uint64_t bytes_equal(std::uint64_t word, std::uint64_t pattern) {
+    constexpr std::uint64_t low7 = 0x7f7f7f7f7f7f7f7fu;
+    std::uint64_t const x = word ^ pattern; // zero bytes where c is
+    return ~(((x & low7) + low7) | x | low7);
+}
+
+inline constexpr std::uint64_t every_byte = 0x0101010101010101u;
+
 /// How many times c occurs in text, counted eight characters at a time.
 inline std::size_t count_of(std::string_view text, char c) {
-    constexpr std::uint64_t ones = 0x0101010101010101u;
-    constexpr std::uint64_t low7 = 0x7f7f7f7f7f7f7f7fu;
-    std::uint64_t const pattern = ones * static_cast<unsigned char>(c);
+    std::uint64_t const pattern = every_byte * static_cast<unsigned char>(c);
     std::size_t count = 0;
     std::size_t i = 0;
-    for (; text.size() - i >= 8; i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, text.data() + i, 8);
-        std::uint64_t const x = word ^ pattern;                       // zero bytes where c is
-        std::uint64_t const zero = ~(((x & low7) + low7) | x | low7); // their high bits alone
-        count += ((zero >> 7) * ones) >> 56; // one in the high bit of each byte where c is
-    }
+    for (; text.size() - i >= 8; i += 8) // one in the high bit of each byte where c is, summed
+        count += ((bytes_equal(word_at(text.data() + i), pattern) >> 7) * every_byte) >> 56;
     for (; i != text.size(); ++i)
         count += text[i] == c;
     return count;
 }
+
+#if defined(__GNUC__) && defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+/// As cut, for the one separator c, found eight characters at a time: each word's separators
+/// are its bits, taken lowest first.
+inline std::vector<std::string> cut_at(std::string_view text, char c, std::size_t separators,
+                                       std::string* given_up) {
+    std::vector<std::string> pieces;
+    if (text.empty())
+        return pieces;
+    if (separators == 0 && given_up != nullptr) {
+        pieces.push_back(std::move(*given_up));
+        return pieces;
+    }
+    pieces.reserve(separators + 1);
+    std::uint64_t const pattern = every_byte * static_cast<unsigned char>(c);
+    char const* const data = text.data();
+    std::size_t start = 0;
+    std::size_t i = 0;
+    for (; text.size() - i >= 8; i += 8) {
+        for (std::uint64_t found = bytes_equal(word_at(data + i), pattern); found != 0;
+             found &= found - 1) {
+            std::size_t const at = i + static_cast<std::size_t>(__builtin_ctzll(found)) / 8;
+            pieces.emplace_back(data + start, at - start);
+            start = at + 1;
+        }
+    }
+    for (; i != text.size(); ++i) {
+        if (data[i] == c) {
+            pieces.emplace_back(data + start, i - start);
+            start = i + 1;
+        }
+    }
+    pieces.emplace_back(data + start, text.size() - start);
+    return pieces;
+}
+#endif
 
 inline std::vector<std::string> cut(std::string_view text, std::string const& set,
                                     std::string* given_up = nullptr) {
     // One comparison or one table lookup per character: the pieces are short, the text long.
     if (set.size() == 1) {
         char const separator = set[0];
+#if defined(__GNUC__) && defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+        return cut_at(text, separator, count_of(text, separator), given_up);
+#else
         auto const separates = [separator](char c) { return c == separator; };
         return cut(text, separates, count_of(text, separator), given_up);
+#endif
     }
     bool table[256] = {};
     for (char c : set)
