@@ -342,7 +342,7 @@ public:
     /// iterator over a sequence has no effect anybody could see).
     std::uint64_t advance(A& c, std::uint64_t n) {
         auto const end = end_of(c);
-        if constexpr (is_random_access_v<A> && std::is_same_v<iterator, decltype(end)>) {
+        if constexpr (is_random_access_v<A> && std::is_same_v<iterator, std::remove_const_t<decltype(end)>>) {
             auto const ahead = static_cast<std::uint64_t>(end - position_ - 1);
             if (n <= ahead) {
                 position_ += static_cast<std::ptrdiff_t>(n);
