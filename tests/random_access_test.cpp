@@ -214,6 +214,7 @@ TEST(RandomAccess, JumpsAsFarAsSteps) {
         EXPECT_EQ(jumps_against_steps(range(1, top) | chunk(3) | reverse), "");
     }
     EXPECT_EQ(jumps_against_steps(container_view(queued)), "");
+    EXPECT_EQ(jumps_against_steps(container_view(fixed)), "");
     EXPECT_EQ(jumps_against_steps(queued | reverse | stride(2)), "");
 }
 
@@ -226,6 +227,8 @@ TEST(RandomAccess, EndIsReachedByArithmetic) {
     auto const empty = numbers | skip(10);
     EXPECT_EQ(empty.begin(), empty.end());
     EXPECT_EQ(empty.end() - empty.begin(), 0);
+    auto const odd = numbers | match(is_odd) | reverse;
+    EXPECT_EQ(std::distance(odd.begin(), odd.end()), 4) << "a view that steps is walked";
 }
 
 // Positions and sizes at the limits of std::uint64_t: 2^64 elements, whose end lies one past
@@ -258,6 +261,10 @@ TEST(RandomAccess, PositionsAtTheLimitsAreExact) {
     auto const wider = range(0LL) | transform(square);
     EXPECT_THROW(static_cast<void>(wider.end() - wider.begin()), std::overflow_error);
 }
+
+} // namespace
+
+namespace random_access_fixture {
 
 /// A sequence of 2^62 zeros that takes no memory: a container whose iterators jump.
 struct zeros {
@@ -297,9 +304,13 @@ struct zeros {
     iterator end() const { return {std::ptrdiff_t(1) << 62}; }
 };
 
+} // namespace random_access_fixture
+
+namespace {
+
 // A walk of 2^61 elements would not end within the test's run.
 TEST(RandomAccess, DistanceAndSizeTakeNoWalk) {
-    zeros const many;
+    random_access_fixture::zeros const many;
     auto const view = many | take(std::uint64_t(1) << 61) | reverse | stride(3);
     EXPECT_EQ(std::distance(view.begin(), view.end()), ((std::ptrdiff_t(1) << 61) + 2) / 3);
     EXPECT_EQ(*std::next(view.begin(), std::ptrdiff_t(1) << 60), 0);
@@ -324,7 +335,9 @@ TEST(RandomAccess, BinarySearchCallsTheFunctionLogarithmicallyOften) {
         calls = 0;
         auto const found = std::lower_bound(view.begin(), view.end(), wanted);
         EXPECT_EQ(found - view.begin(), (wanted + 1) / 2) << wanted;
+#if !defined(_GLIBCXX_DEBUG) // whose std::lower_bound first reads every element, to check the order
         EXPECT_LE(calls, 21) << "about log2(10^6) = 20 calls for " << wanted;
+#endif
     }
 #if __cplusplus >= 202002L
     // The ranges algorithm jumps by the iterator's concept: 2^62 elements take no longer.
