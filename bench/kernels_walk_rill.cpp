@@ -2,16 +2,16 @@
 #include "workloads.hpp"
 
 #include <rill/chunk.hpp>
-#include <rill/range.hpp>
-#include <rill/transform.hpp>
 #include <rill/concat.hpp>
 #include <rill/count.hpp>
 #include <rill/find.hpp>
 #include <rill/match.hpp>
 #include <rill/minimum.hpp>
+#include <rill/range.hpp>
 #include <rill/stride.hpp>
 #include <rill/sum.hpp>
 #include <rill/take_while.hpp>
+#include <rill/transform.hpp>
 
 #include <algorithm> // std::ranges::lower_bound
 #include <numeric>   // std::reduce

@@ -6,11 +6,11 @@
 // random_access_iterator_tag, which rill's iterators say only where *it is a reference (the older
 // rules promise real references). So the same sum of f(1) to f(N) is timed two ways: std::reduce
 // over range(1, N) | transform(f), whose iterators compute their elements, and
-// std::transform_reduce with f over a vector of 1 to N seen through take(N), whose iterators hand
+// std::transform_reduce with f over a vector of 1 to N seen through reverse, whose iterators hand
 // out references.
 #include <rill/range.hpp>
+#include <rill/reverse.hpp>
 #include <rill/sum.hpp>
-#include <rill/take.hpp>
 #include <rill/transform.hpp>
 
 #include <benchmark/benchmark.h>
@@ -60,7 +60,7 @@ void sequential_computed(benchmark::State& state) {
 }
 
 void sequential_referred(benchmark::State& state) {
-    auto const view = stored() | take(size) | transform(f);
+    auto const view = stored() | reverse | transform(f);
     for (auto _ : state)
         benchmark::DoNotOptimize(view | sum<long long>());
 }
@@ -76,7 +76,7 @@ void parallel_computed(benchmark::State& state) {
 void parallel_referred(benchmark::State& state) {
     tbb::global_control const threads(tbb::global_control::max_allowed_parallelism,
                                       static_cast<std::size_t>(state.range(0)));
-    auto const view = stored() | take(size);
+    auto const view = stored() | reverse;
     for (auto _ : state)
         benchmark::DoNotOptimize(std::transform_reduce(std::execution::par, view.begin(),
                                                        view.end(), 0LL, std::plus<>(), f));

@@ -11,8 +11,8 @@
 #include <deque>
 #include <iterator>
 #include <limits>
-#include <sstream>
 #include <list>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -314,7 +314,7 @@ TEST(RandomAccess, DistanceAndSizeTakeNoWalk) {
     auto const view = many | take(std::uint64_t(1) << 61) | reverse | stride(3);
     EXPECT_EQ(std::distance(view.begin(), view.end()), ((std::ptrdiff_t(1) << 61) + 2) / 3);
     EXPECT_EQ(*std::next(view.begin(), std::ptrdiff_t(1) << 60), 0);
-#if __cplusplus >= 202002L
+#if __cplusplus >= 202002L && defined(__cpp_lib_ranges)
     auto const squares = range(1LL, 1LL << 62) | transform(square) | enumerate();
     EXPECT_EQ(std::ranges::size(squares), std::size_t(1) << 62);
     EXPECT_EQ(std::ranges::distance(squares), std::ptrdiff_t(1) << 62);
@@ -339,7 +339,7 @@ TEST(RandomAccess, BinarySearchCallsTheFunctionLogarithmicallyOften) {
         EXPECT_LE(calls, 21) << "about log2(10^6) = 20 calls for " << wanted;
 #endif
     }
-#if __cplusplus >= 202002L
+#if __cplusplus >= 202002L && defined(__cpp_lib_ranges)
     // The ranges algorithm jumps by the iterator's concept: 2^62 elements take no longer.
     auto const huge = range(0LL, (1LL << 62) - 1) | transform(doubled);
     calls = 0;

@@ -174,9 +174,7 @@ struct walker<take_view<V, B>> : protocol_walker<take_view<V, B>> {
     }
     static std::uint64_t advance(view_type& v, std::uint64_t n) { return v.advance(n); }
     static std::uint64_t retreat(view_type& v, std::uint64_t n) { return v.retreat(n); }
-    static bool same_position(view_type const& a, view_type const& b) {
-        return a.index == b.index;
-    }
+    static bool same_position(view_type const& a, view_type const& b) { return a.index == b.index; }
     template <class W = V, std::enable_if_t<jumps_v<W>, bool> = true>
     static std::uint64_t index(view_type const& v) {
         return v.index;
