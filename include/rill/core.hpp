@@ -343,10 +343,21 @@ public:
     explicit operator bool() const noexcept { return full_; }
     RILL_ALWAYS_INLINE T& operator*() noexcept { return room_.value; }
     RILL_ALWAYS_INLINE T const& operator*() const noexcept { return room_.value; }
-    RILL_ALWAYS_INLINE T* operator->() noexcept { return std::addressof(room_.value); }
-    RILL_ALWAYS_INLINE T const* operator->() const noexcept { return std::addressof(room_.value); }
+    RILL_ALWAYS_INLINE T* operator->() noexcept { return address(room_.value); }
+    RILL_ALWAYS_INLINE T const* operator->() const noexcept { return address(room_.value); }
 
 private:
+    // std::addressof, which unoptimised builds call out of line on every step through an
+    // iterator; the builtin is what it calls.
+    template <class U>
+    RILL_ALWAYS_INLINE static U* address(U& u) noexcept {
+#if defined(__GNUC__)
+        return __builtin_addressof(u);
+#else
+        return std::addressof(u);
+#endif
+    }
+
     // The bytes are what the constructor writes; the value lives there once emplaced.
     union room {
         room() : bytes{} {}
@@ -976,7 +987,7 @@ public:
     }
 
     /// Equal at the same element, or both at the end.
-    friend bool operator==(view_iterator const& a, view_iterator const& b) {
+    RILL_ALWAYS_INLINE friend bool operator==(view_iterator const& a, view_iterator const& b) {
         if (a.place_ != place::on || b.place_ != place::on)
             return (a.place_ == place::on) == (b.place_ == place::on);
         if constexpr (forward)
@@ -984,7 +995,9 @@ public:
         else
             return true;
     }
-    friend bool operator!=(view_iterator const& a, view_iterator const& b) { return !(a == b); }
+    RILL_ALWAYS_INLINE friend bool operator!=(view_iterator const& a, view_iterator const& b) {
+        return !(a == b);
+    }
 
 private:
     // Takes over a copy of another iterator's view and its place.
