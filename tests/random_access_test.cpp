@@ -266,6 +266,35 @@ TEST(RandomAccess, PositionsAtTheLimitsAreExact) {
 
 namespace random_access_fixture {
 
+// Views of 2^62 elements: a jump to the end and back, and a distance, that stepped would not end
+// within the test's run.
+TEST(RandomAccess, EveryKindJumpsOverAnyDistance) {
+    long long const big = 1LL << 62;
+    auto const all = range(1LL, big);
+    auto const halved = [](long long n) { return n / 2; };
+    auto const check = [](auto const& view, long long size, std::string const& last) {
+        EXPECT_EQ(view.end() - view.begin(), size);
+        EXPECT_EQ(view.begin() + size, view.end());
+        if (!last.empty()) {
+            EXPECT_EQ(read(*(view.end() - 1)), last);
+        }
+        EXPECT_EQ((view.end() - 2) - view.begin(), size - 2);
+    };
+    std::string const top = std::to_string(big);
+    check(all | reverse, big, "1");
+    check(all | take(std::uint64_t(big) - 1), big - 1, std::to_string(big - 1));
+    check(all | skip(1), big - 1, top);
+    check(all | transform(halved), big, std::to_string(big / 2));
+    check(all | enumerate(), big, std::to_string(big - 1) + ":" + top);
+    check(zip(all, all | reverse), big, top + "/1");
+    check(all | stride(3), big / 3 + 1, std::to_string(big / 3 * 3 + 1));
+    check(all | chunk(std::uint64_t(1) << 40), 1LL << 22, "");
+    check(all | slide(std::uint64_t(1) << 40), big - (1LL << 40) + 1, "");
+    check(all | pairwise(), big - 1, std::to_string(big - 1) + "/" + top);
+    check(repeat(7, std::uint64_t(big)), big, "7");
+    check(range(big, 1LL, -1), big, "1");
+}
+
 /// A sequence of 2^62 zeros that takes no memory: a container whose iterators jump.
 struct zeros {
     struct iterator {
