@@ -1,4 +1,4 @@
-// The walks of single adaptors and sinks (workloads 30 to 35), written as the loops a careful
+// The walks of single adaptors and sinks (workloads 30 to 37), written as the loops a careful
 // engineer would write by hand.
 #include "workloads.hpp"
 
@@ -68,4 +68,29 @@ RILL_BENCH_KERNEL long long w35_loop(std::vector<int> const& values, int) {
         sum += largest;
     }
     return sum;
+}
+
+RILL_BENCH_KERNEL long long w36_loop(int n) {
+    long long found = 0;
+    for (int k = 0; k != bench::search_count; ++k) {
+        int const wanted = static_cast<int>(3LL * n * k / bench::search_count);
+        int low = 0;
+        int high = n;
+        while (low < high) {
+            int const middle = low + (high - low) / 2;
+            if (bench::times_three(middle) < wanted)
+                low = middle + 1;
+            else
+                high = middle;
+        }
+        found += low;
+    }
+    return found;
+}
+
+RILL_BENCH_KERNEL long long w37_loop(int n) {
+    long long total = 0;
+    for (int i = 1; i <= n; ++i)
+        total += bench::square(i);
+    return total;
 }

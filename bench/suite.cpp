@@ -231,7 +231,9 @@ std::uint64_t text_size(inputs const& in) {
         {"w32_" #impl, 32, "32", label, &over_pairs<w32_##impl>, &over_pairs<w32_##impl>},         \
         {"w33_" #impl, 33, "33", label, &over_values<w33_##impl>, &over_values<w33_##impl>},       \
         {"w34_" #impl, 34, "34", label, &over_values<w34_##impl>, &over_values<w34_##impl>},       \
-        {"w35_" #impl, 35, "35", label, &over_values<w35_##impl>, &over_values<w35_##impl>},
+        {"w35_" #impl, 35, "35", label, &over_values<w35_##impl>, &over_values<w35_##impl>},       \
+        {"w36_" #impl, 36, "36", label, &over_size<w36_##impl>, &over_size<w36_##impl>},           \
+        {"w37_" #impl, 37, "37", label, &over_size<w37_##impl>, &over_size<w37_##impl>},
 
 std::vector<kernel> make_table() {
     std::vector<kernel> table = {

@@ -62,9 +62,12 @@ inline constexpr auto below_500 = [](int x) { return x < 500; };
 
 /// The largest workload number, numbered from 1 (13 and 14 are each written two ways, a and b);
 /// 21 to 24 are those of the windowing and repeating adaptors, 25 and 26 those of the sorting
-/// and counting sinks, 30 to 35 the walks of single adaptors and sinks, and numbers without a
-/// workload have no kernel.
-inline constexpr int workload_count = 35;
+/// and counting sinks, 30 to 35 the walks of single adaptors and sinks, 36 and 37 the standard
+/// algorithms over rill's random-access iterators, and numbers without a workload have no kernel.
+inline constexpr int workload_count = 37;
+
+/// How many binary searches workload 36 makes, at targets spread evenly over the values.
+inline constexpr int search_count = 64;
 
 // --- the sorting and counting sinks (workloads 25 and 26) ---------------------------------------
 
@@ -189,14 +192,17 @@ RILL_BENCH_DECLARE_ADAPTOR_KERNELS(rv3)
 // The walks of single adaptors and sinks over vectors, which only the hand loop and rill have
 // (bench/kernels_walk_<implementation>.cpp, apart from the compile-cost translation units):
 // 30 minimum, 31 stride(3) | sum, 32 concat | match | count, 33 take_while | skip_while | sum,
-// 34 find of an absent element, 35 chunk(16) and each group's maximum.
+// 34 find of an absent element, 35 chunk(16) and each group's maximum; over the iterators,
+// 36 binary searches over range(0, n - 1) | transform(3x), 37 std::reduce of the squares of 1 to n.
 #define RILL_BENCH_DECLARE_WALK_KERNELS(impl)                                                      \
     RILL_BENCH_KERNEL long long w30_##impl(std::vector<int> const& values, int n);                 \
     RILL_BENCH_KERNEL long long w31_##impl(std::vector<int> const& values, int n);                 \
     RILL_BENCH_KERNEL long long w32_##impl(std::vector<int> const& a, std::vector<int> const& b);  \
     RILL_BENCH_KERNEL long long w33_##impl(std::vector<int> const& values, int n);                 \
     RILL_BENCH_KERNEL long long w34_##impl(std::vector<int> const& values, int n);                 \
-    RILL_BENCH_KERNEL long long w35_##impl(std::vector<int> const& values, int n);
+    RILL_BENCH_KERNEL long long w35_##impl(std::vector<int> const& values, int n);                 \
+    RILL_BENCH_KERNEL long long w36_##impl(int n);                                                 \
+    RILL_BENCH_KERNEL long long w37_##impl(int n);
 
 RILL_BENCH_DECLARE_WALK_KERNELS(loop)
 RILL_BENCH_DECLARE_WALK_KERNELS(rill)

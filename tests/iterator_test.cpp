@@ -37,25 +37,26 @@ auto const to_text = [](int n) { return std::to_string(n); };
 auto const below_four = [](int n) { return n < 4; };
 auto const repeated = [](int n) { return std::list<int>(static_cast<std::size_t>(n), n); };
 
-// What a case's iterators are: bidirectional or forward, and whether they hand out references
-// into a container or copies of the elements.
-enum walks_ { both_ways, forwards };
+// What a case's iterators are: random access, bidirectional or forward, and whether they hand
+// out references into a container or copies of the elements.
+enum walks_ { jumps, both_ways, forwards };
 enum hands_out_ { by_reference, by_value };
 template <walks_ W, hands_out_ H>
 struct kind {
-    static constexpr bool bidirectional = W == both_ways;
+    static constexpr bool random_access = W == jumps;
+    static constexpr bool bidirectional = W != forwards;
     static constexpr bool references = H == by_reference;
 };
 
-struct Vector : kind<both_ways, by_reference> {
+struct Vector : kind<jumps, by_reference> {
     static auto view() { return container_view(numbers); }
     static std::vector<int> expected() { return {1, 2, 3, 4, 5, 6}; }
 };
-struct Array : kind<both_ways, by_reference> {
+struct Array : kind<jumps, by_reference> {
     static auto view() { return container_view(array_numbers); }
     static std::vector<int> expected() { return {7, 8, 9, 10}; }
 };
-struct String : kind<both_ways, by_reference> {
+struct String : kind<jumps, by_reference> {
     static auto view() { return container_view(letters); }
     static std::vector<char> expected() { return {'r', 'i', 'l', 'l'}; }
 };
@@ -63,15 +64,15 @@ struct List : kind<both_ways, by_reference> {
     static auto view() { return container_view(list_numbers); }
     static std::vector<int> expected() { return {1, 2, 3, 4, 5}; }
 };
-struct CopiedVector : kind<both_ways, by_reference> {
+struct CopiedVector : kind<jumps, by_reference> {
     static auto view() { return container_copy_view(words); }
     static std::vector<std::string> expected() { return words; }
 };
-struct TemporaryVector : kind<both_ways, by_reference> {
+struct TemporaryVector : kind<jumps, by_reference> {
     static auto view() { return std::vector<int>{3, 1, 2} | reverse; }
     static std::vector<int> expected() { return {2, 1, 3}; }
 };
-struct Range : kind<both_ways, by_value> {
+struct Range : kind<jumps, by_value> {
     static auto view() { return range(-2, 2); }
     static std::vector<int> expected() { return {-2, -1, 0, 1, 2}; }
 };
@@ -91,7 +92,7 @@ struct Filter : kind<both_ways, by_reference> {
     static auto view() { return numbers | filter(is_odd); }
     static std::vector<int> expected() { return {2, 4, 6}; }
 };
-struct Take : kind<both_ways, by_value> {
+struct Take : kind<jumps, by_value> {
     static auto view() { return range(1, 100) | take(3); }
     static std::vector<int> expected() { return {1, 2, 3}; }
 };
@@ -99,29 +100,29 @@ struct Last : kind<both_ways, by_reference> {
     static auto view() { return list_numbers | last(3); }
     static std::vector<int> expected() { return {3, 4, 5}; }
 };
-struct Skip : kind<forwards, by_reference> {
+struct Skip : kind<jumps, by_reference> {
     static auto view() { return numbers | skip(3); }
     static std::vector<int> expected() { return {4, 5, 6}; }
 };
-struct Transform : kind<forwards, by_value> {
+struct Transform : kind<jumps, by_value> {
     static auto view() { return range(1, 4) | transform(square); }
     static std::vector<int> expected() { return {1, 4, 9, 16}; }
 };
-struct Convert : kind<forwards, by_value> {
+struct Convert : kind<jumps, by_value> {
     static auto view() { return words | convert(length); }
     static std::vector<std::size_t> expected() { return {3, 3, 5, 4}; }
 };
-struct Split : kind<both_ways, by_reference> {
+struct Split : kind<jumps, by_reference> {
     static auto view() { return std::string("a,b,,c") | split(","); }
     static std::vector<std::string> expected() { return {"a", "b", "", "c"}; }
 };
-struct Enumerate : kind<both_ways, by_value> {
+struct Enumerate : kind<jumps, by_value> {
     static auto view() { return words | enumerate(); }
     static std::vector<indexed<std::string const&>> expected() {
         return {{0, words[0]}, {1, words[1]}, {2, words[2]}, {3, words[3]}};
     }
 };
-struct EnumerateRange : kind<both_ways, by_value> {
+struct EnumerateRange : kind<jumps, by_value> {
     static auto view() { return range(5, 7) | enumerate(); }
     static std::vector<indexed<int>> expected() { return {{0, 5}, {1, 6}, {2, 7}}; }
 };
@@ -138,7 +139,7 @@ struct Chunk : kind<forwards, by_value> {
     }
     static std::vector<std::string> expected() { return {"1+2", "3+4", "5"}; }
 };
-struct ChunkOfChunks : kind<forwards, by_value> {
+struct ChunkOfChunks : kind<jumps, by_value> {
     static auto view() {
         return range(1, 7) | chunk(2) | reverse |
                transform([](auto group) { return group | reverse | join(""); });
@@ -243,8 +244,10 @@ TYPED_TEST(Iteration, IteratorTypes) {
 
     using traits = std::iterator_traits<iterator>;
     using walked = decltype(std::declval<view_type&>().current());
-    using strongest = std::conditional_t<TypeParam::bidirectional, std::bidirectional_iterator_tag,
-                                         std::forward_iterator_tag>;
+    using strongest = std::conditional_t<
+        TypeParam::random_access, std::random_access_iterator_tag,
+        std::conditional_t<TypeParam::bidirectional, std::bidirectional_iterator_tag,
+                           std::forward_iterator_tag>>;
     static_assert(
         std::is_same_v<
             typename traits::iterator_category,
@@ -269,6 +272,8 @@ TYPED_TEST(Iteration, IteratorTypes) {
 #if __cplusplus >= 202002L
     static_assert(std::forward_iterator<iterator>);
     static_assert(std::bidirectional_iterator<iterator> == TypeParam::bidirectional);
+    static_assert(std::random_access_iterator<iterator> == TypeParam::random_access);
+    static_assert(std::ranges::sized_range<view_type> == TypeParam::random_access);
     static_assert(std::sentinel_for<iterator, iterator>);
     static_assert(std::ranges::forward_range<view_type>);
     static_assert(std::ranges::forward_range<view_type const>);

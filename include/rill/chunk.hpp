@@ -196,6 +196,10 @@ struct walker<chunk_view<V, B>> : protocol_walker<chunk_view<V, B>> {
     static bool same_position(view_type const& a, view_type const& b) {
         return a.groups.index == b.groups.index;
     }
+    template <class W = V, std::enable_if_t<jumps_v<W>, bool> = true>
+    static std::uint64_t index(view_type const& v) {
+        return v.groups.index;
+    }
     template <class W = V, std::enable_if_t<has_known_size_v<W>, bool> = true>
     static exact_size size(view_type const& v) {
         return v.groups.size();

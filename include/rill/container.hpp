@@ -230,6 +230,7 @@ public:
     RILL_ALWAYS_INLINE bool previous(A&) { return --index_ < size_; }
 
     bool same_position(container_position const& other) const { return index_ == other.index_; }
+    std::uint64_t index(A&) const { return index_; }
 
     // The internal walk of detail::walker, from the element the position is on. Without a limit
     // in an optimised build it counts the elements left down, a loop clang keeps one index for
@@ -335,12 +336,13 @@ public:
     bool same_position(container_position const& other) const {
         return position_ == other.position_;
     }
+    std::uint64_t index(A& c) const { return static_cast<std::uint64_t>(position_ - begin_of(c)); }
 
     /// Steps n elements at once where the iterators jump, one at a time otherwise (stepping an
     /// iterator over a sequence has no effect anybody could see).
     std::uint64_t advance(A& c, std::uint64_t n) {
         auto const end = end_of(c);
-        if constexpr (is_random_access_v<A> && std::is_same_v<iterator, decltype(end)>) {
+        if constexpr (is_random_access_v<A> && std::is_same_v<iterator, std::remove_const_t<decltype(end)>>) {
             auto const ahead = static_cast<std::uint64_t>(end - position_ - 1);
             if (n <= ahead) {
                 position_ += static_cast<std::ptrdiff_t>(n);
@@ -488,6 +490,14 @@ struct walker<container_wrapper_view<S, C, B>> : protocol_walker<container_wrapp
     }
     static bool same_position(view_type const& a, view_type const& b) {
         return a.position_.same_position(b.position_);
+    }
+    /// Where the iterators jump, and so does advance.
+    template <class A = access,
+              std::enable_if_t<is_random_access_v<A> &&
+                                   std::is_same_v<sequence_iterator_t<A>, sequence_sentinel_t<A>>,
+                               bool> = true>
+    static std::uint64_t index(view_type const& view) {
+        return view.position_.index(view.container_.get());
     }
     template <class A = access,
               std::enable_if_t<has_size_member_v<A> ||

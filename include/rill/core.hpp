@@ -346,10 +346,21 @@ public:
     explicit operator bool() const noexcept { return full_; }
     RILL_ALWAYS_INLINE T& operator*() noexcept { return room_.value; }
     RILL_ALWAYS_INLINE T const& operator*() const noexcept { return room_.value; }
-    RILL_ALWAYS_INLINE T* operator->() noexcept { return std::addressof(room_.value); }
-    RILL_ALWAYS_INLINE T const* operator->() const noexcept { return std::addressof(room_.value); }
+    RILL_ALWAYS_INLINE T* operator->() noexcept { return address(room_.value); }
+    RILL_ALWAYS_INLINE T const* operator->() const noexcept { return address(room_.value); }
 
 private:
+    // std::addressof, which unoptimised builds call out of line on every step through an
+    // iterator; the builtin is what it calls.
+    template <class U>
+    RILL_ALWAYS_INLINE static U* address(U& u) noexcept {
+#if defined(__GNUC__)
+        return __builtin_addressof(u);
+#else
+        return std::addressof(u);
+#endif
+    }
+
     // The bytes are what the constructor writes; the value lives there once emplaced.
     union room {
         room() : bytes{} {}
@@ -602,6 +613,10 @@ private:
 ///       element: whether they are on the same one (what makes its iterators forward ones)
 ///   static exact_size size(V const& v);  how many elements a walk yields, known without
 ///       walking, exactly, also where that is 2^64 or more
+///   static std::uint64_t index(V const& v);  a view on an element: that element's index,
+///       counted from first()'s. Offered only where advance and retreat jump at once, whatever
+///       the distance, so that it marks the views that jump: the distance between two
+///       positions is the difference of their indices, and past the end lies at size()
 template <class V, class = void>
 struct walker;
 
@@ -688,6 +703,14 @@ inline constexpr bool has_known_size_v = false;
 template <class V>
 inline constexpr bool
     has_known_size_v<V, std::void_t<decltype(walker<V>::size(std::declval<V const&>()))>> = true;
+
+/// Whether V jumps: its walker's advance and retreat move any number of elements at once, and
+/// it tells the index of the element it is on.
+template <class V, class = void>
+inline constexpr bool jumps_v = false;
+template <class V>
+inline constexpr bool
+    jumps_v<V, std::void_t<decltype(walker<V>::index(std::declval<V const&>()))>> = true;
 
 /// How many elements a walk of the view yields, known without walking.
 template <class V>
@@ -807,7 +830,8 @@ struct at_end_tag {};
 /// An iterator that walks its own copy of a view: copies of it are independent, and the
 /// iterator that begin() returns never advances the view it came from. It is a forward iterator
 /// where the view can tell positions apart, a bidirectional one where it also walks backwards,
-/// and an input iterator over a view that offers nothing but the protocol. It hands out the
+/// a random-access one where it jumps and knows its size, and an input iterator over a view
+/// that offers nothing but the protocol. It hands out the
 /// view's references where they outlive the iterator (elements in a container) and copies of
 /// the elements otherwise, so that std::reverse_iterator, which reads through a copy of an
 /// iterator, never sees a dangling reference.
@@ -815,6 +839,8 @@ template <class V>
 class view_iterator {
     static constexpr bool forward = has_same_position_v<V>;
     static constexpr bool bidirectional = forward && walks_backward_v<V>;
+    // Jumps go through the walker, so such a view steps back by them even without previous().
+    static constexpr bool random_access = forward && jumps_v<V> && has_known_size_v<V>;
     using walked = reference_t<V>;
 
     // Where the view copy is: on an element, past the end after a walk, or not walked at all
@@ -830,8 +856,10 @@ public:
                                        std::add_pointer_t<reference>, void>;
     using difference_type = std::ptrdiff_t;
     using iterator_concept = std::conditional_t<
-        bidirectional, std::bidirectional_iterator_tag,
-        std::conditional_t<forward, std::forward_iterator_tag, std::input_iterator_tag>>;
+        random_access, std::random_access_iterator_tag,
+        std::conditional_t<
+            bidirectional, std::bidirectional_iterator_tag,
+            std::conditional_t<forward, std::forward_iterator_tag, std::input_iterator_tag>>>;
     /// The standard library's older algorithms trust more than input iterators only to hand out
     /// real references.
     using iterator_category = std::conditional_t<std::is_lvalue_reference_v<reference>,
@@ -846,7 +874,7 @@ public:
             place_ = place::on;
     }
     view_iterator(V const& view, at_end_tag) {
-        if constexpr (bidirectional)
+        if constexpr (bidirectional || random_access)
             view_.emplace(view);
     }
     view_iterator(view_iterator const&) = default;
@@ -892,22 +920,83 @@ public:
     }
 
     /// Steps back: from the end that end() returned onto the last element, from anywhere else
-    /// as previous() does.
-    template <bool B = bidirectional, std::enable_if_t<B, bool> = true>
+    /// as previous() does; by a jump over a view that jumps but has no previous().
+    template <bool B = bidirectional || random_access, std::enable_if_t<B, bool> = true>
     view_iterator& operator--() {
-        bool const on = place_ == place::unwalked_end ? view_->last() : view_->previous();
-        place_ = on ? place::on : place::past_end;
+        if constexpr (bidirectional) {
+            bool const on = place_ == place::unwalked_end ? view_->last() : view_->previous();
+            place_ = on ? place::on : place::past_end;
+        } else {
+            back_by(1);
+        }
         return *this;
     }
-    template <bool B = bidirectional, std::enable_if_t<B, bool> = true>
+    template <bool B = bidirectional || random_access, std::enable_if_t<B, bool> = true>
     view_iterator operator--(int) {
         view_iterator before = *this;
         --*this;
         return before;
     }
 
+    /// n elements on, or back for a negative n, in one jump of the view.
+    template <bool B = random_access, std::enable_if_t<B, bool> = true>
+    view_iterator& operator+=(difference_type n) {
+        if (n > 0)
+            on_by(static_cast<std::uint64_t>(n));
+        else if (n < 0)
+            back_by(std::uint64_t(0) - static_cast<std::uint64_t>(n));
+        return *this;
+    }
+    template <bool B = random_access, std::enable_if_t<B, bool> = true>
+    view_iterator& operator-=(difference_type n) {
+        if (n > 0)
+            back_by(static_cast<std::uint64_t>(n));
+        else if (n < 0)
+            on_by(std::uint64_t(0) - static_cast<std::uint64_t>(n));
+        return *this;
+    }
+    template <bool B = random_access, std::enable_if_t<B, bool> = true>
+    friend view_iterator operator+(view_iterator it, difference_type n) {
+        return it += n;
+    }
+    template <bool B = random_access, std::enable_if_t<B, bool> = true>
+    friend view_iterator operator+(difference_type n, view_iterator it) {
+        return it += n;
+    }
+    template <bool B = random_access, std::enable_if_t<B, bool> = true>
+    friend view_iterator operator-(view_iterator it, difference_type n) {
+        return it -= n;
+    }
+    template <bool B = random_access, std::enable_if_t<B, bool> = true>
+    reference operator[](difference_type n) const {
+        return *(*this + n);
+    }
+    /// How many steps lead from b to a; std::overflow_error where a std::ptrdiff_t cannot say.
+    template <bool B = random_access, std::enable_if_t<B, bool> = true>
+    friend difference_type operator-(view_iterator const& a, view_iterator const& b) {
+        exact_size const to = a.offset(b);
+        exact_size const from = b.offset(a);
+        return from <= to ? distance(to - from) : -distance(from - to);
+    }
+    template <bool B = random_access, std::enable_if_t<B, bool> = true>
+    friend bool operator<(view_iterator const& a, view_iterator const& b) {
+        return a.offset(b) < b.offset(a);
+    }
+    template <bool B = random_access, std::enable_if_t<B, bool> = true>
+    friend bool operator>(view_iterator const& a, view_iterator const& b) {
+        return b < a;
+    }
+    template <bool B = random_access, std::enable_if_t<B, bool> = true>
+    friend bool operator<=(view_iterator const& a, view_iterator const& b) {
+        return !(b < a);
+    }
+    template <bool B = random_access, std::enable_if_t<B, bool> = true>
+    friend bool operator>=(view_iterator const& a, view_iterator const& b) {
+        return !(a < b);
+    }
+
     /// Equal at the same element, or both at the end.
-    friend bool operator==(view_iterator const& a, view_iterator const& b) {
+    RILL_ALWAYS_INLINE friend bool operator==(view_iterator const& a, view_iterator const& b) {
         if (a.place_ != place::on || b.place_ != place::on)
             return (a.place_ == place::on) == (b.place_ == place::on);
         if constexpr (forward)
@@ -915,7 +1004,9 @@ public:
         else
             return true;
     }
-    friend bool operator!=(view_iterator const& a, view_iterator const& b) { return !(a == b); }
+    RILL_ALWAYS_INLINE friend bool operator!=(view_iterator const& a, view_iterator const& b) {
+        return !(a == b);
+    }
 
 private:
     // Takes over a copy of another iterator's view and its place.
@@ -923,6 +1014,41 @@ private:
         place_ = place::unwalked_end;
         view_ = std::move(view);
         place_ = at;
+    }
+
+    // n elements on from an element: onto the one there, or onto the end.
+    void on_by(std::uint64_t n) {
+        if (place_ == place::on && walker<V>::advance(*view_, n) != 0)
+            place_ = place::past_end;
+    }
+    // n elements back: from an element by the view's jump, from the end to the element n before
+    // it, reached from the first one (a view that jumps need not walk backwards).
+    void back_by(std::uint64_t n) {
+        if (place_ == place::on) {
+            walker<V>::retreat(*view_, n);
+            return;
+        }
+        exact_size const size = walker<V>::size(*view_);
+        view_->first();
+        walker<V>::advance(*view_, (size - exact_size(n)).saturated());
+        place_ = place::on;
+    }
+    // The index of the element this iterator is on, or the size at the end; an iterator that
+    // holds no view (a default-constructed one) reads the size from the other one's view.
+    exact_size offset(view_iterator const& other) const {
+        if (place_ == place::on)
+            return walker<V>::index(*view_);
+        if (view_)
+            return walker<V>::size(*view_);
+        return other.view_ ? walker<V>::size(*other.view_) : exact_size(0);
+    }
+    static difference_type distance(exact_size steps) {
+        std::uint64_t const n =
+            steps.count("the distance between two iterators does not fit in a std::ptrdiff_t");
+        if (n > static_cast<std::uint64_t>(PTRDIFF_MAX))
+            exact_size::overflow(
+                "the distance between two iterators does not fit in a std::ptrdiff_t");
+        return static_cast<difference_type>(n);
     }
 
     // current() is a non-const member, and dereferencing an iterator is not.

@@ -165,6 +165,10 @@ struct walker<enumerate_view<V, B>> : protocol_walker<enumerate_view<V, B>> {
         return missing;
     }
     static bool same_position(view_type const& a, view_type const& b) { return a.index == b.index; }
+    template <class W = V, std::enable_if_t<jumps_v<W>, bool> = true>
+    static std::uint64_t index(view_type const& v) {
+        return v.index;
+    }
     template <class W = V, std::enable_if_t<has_known_size_v<W>, bool> = true>
     static exact_size size(view_type const& v) {
         return walker<W>::size(v.view);

@@ -156,6 +156,7 @@ struct walker<range_view<T>> : protocol_walker<range_view<T>> {
     static bool same_position(view_type const& a, view_type const& b) {
         return a.value_ == b.value_;
     }
+    static std::uint64_t index(view_type const& view) { return distance(view.start_, view.value_); }
     static exact_size size(view_type const& view) {
         if (view.end_ < view.start_)
             return 0;
@@ -334,6 +335,9 @@ struct walker<stepped_range_view<T>> : protocol_walker<stepped_range_view<T>> {
     /// Whether two copies of one view, both on an element, are on the same one.
     static bool same_position(view_type const& a, view_type const& b) {
         return a.value_ == b.value_;
+    }
+    static std::uint64_t index(view_type const& view) {
+        return view.steps(view.start_, view.value_);
     }
     /// The number of elements: 2^64 for a step of 1 over every value of a 64-bit type.
     static exact_size size(view_type const& view) {

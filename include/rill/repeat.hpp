@@ -168,6 +168,7 @@ struct walker<repeat_n_view<T>> : protocol_walker<repeat_n_view<T>> {
     static bool same_position(view_type const& a, view_type const& b) {
         return a.index_ == b.index_;
     }
+    static std::uint64_t index(view_type const& view) { return view.index_; }
     static exact_size size(view_type const& view) { return view.count_; }
 };
 

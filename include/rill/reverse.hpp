@@ -95,6 +95,10 @@ struct walker<reverse_view<V, B>> {
     static exact_size size(view_type const& v) {
         return walker<W>::size(v.view);
     }
+    template <class W = V, std::enable_if_t<jumps_v<W> && has_known_size_v<W>, bool> = true>
+    static std::uint64_t index(view_type const& v) {
+        return walker<W>::size(v.view).after(walker<W>::index(v.view)).saturated();
+    }
 };
 
 } // namespace detail

@@ -69,6 +69,25 @@ struct walker<skip_view<V, B>> : protocol_walker<skip_view<V, B>> {
     RILL_ALWAYS_INLINE static std::uint64_t advance(view_type& v, std::uint64_t n) {
         return walker<V>::advance(v.view, n);
     }
+    /// Over a view that jumps, n calls of previous() as a skip view that walked backwards would
+    /// answer them: in front of its front, the inner view is on the last element dropped.
+    static std::uint64_t retreat(view_type& v, std::uint64_t n) {
+        if constexpr (jumps_v<V>) {
+            std::uint64_t const behind = walker<V>::index(v.view) - v.count;
+            std::uint64_t const steps = n < behind ? n : behind;
+            walker<V>::retreat(v.view, steps);
+            if (steps == n)
+                return 0;
+            walker<V>::retreat(v.view, 1);
+            return n - steps;
+        } else {
+            return protocol_walker<view_type>::retreat(v, n);
+        }
+    }
+    template <class W = V, std::enable_if_t<jumps_v<W>, bool> = true>
+    static std::uint64_t index(view_type const& v) {
+        return walker<W>::index(v.view) - v.count;
+    }
     template <class W = V, std::enable_if_t<has_same_position_v<W>, bool> = true>
     static bool same_position(view_type const& a, view_type const& b) {
         return walker<W>::same_position(a.view, b.view);

@@ -106,13 +106,17 @@ public:
         index += n;
         return 0;
     }
-    /// n calls of previous() at once.
+    /// n calls of previous() at once; over a forward-only view that jumps, from a window only.
     std::uint64_t retreat(std::uint64_t n) {
         if (place_ != place::on) {
-            for (; n != 0; --n)
-                if (!previous())
-                    return n;
-            return 0;
+            if constexpr (walks_back) {
+                for (; n != 0; --n)
+                    if (!previous())
+                        return n;
+                return 0;
+            } else {
+                return n;
+            }
         }
         std::uint64_t const steps = n < index ? n : index;
         walker<V>::retreat(front, steps);
@@ -246,12 +250,16 @@ template <class V, bool B>
 struct walker<slide_view<V, B>> : protocol_walker<slide_view<V, B>> {
     using view_type = slide_view<V, B>;
     static std::uint64_t advance(view_type& v, std::uint64_t n) { return v.windows.advance(n); }
-    template <class W = V, std::enable_if_t<sliding<W>::walks_back, bool> = true>
+    template <class W = V, std::enable_if_t<sliding<W>::walks_back || jumps_v<W>, bool> = true>
     static std::uint64_t retreat(view_type& v, std::uint64_t n) {
         return v.windows.retreat(n);
     }
     static bool same_position(view_type const& a, view_type const& b) {
         return a.windows.index == b.windows.index;
+    }
+    template <class W = V, std::enable_if_t<jumps_v<W>, bool> = true>
+    static std::uint64_t index(view_type const& v) {
+        return v.windows.index;
     }
     template <class W = V, std::enable_if_t<has_known_size_v<W>, bool> = true>
     static exact_size size(view_type const& v) {
@@ -291,12 +299,16 @@ struct walker<pairwise_view<V, B>> : protocol_walker<pairwise_view<V, B>> {
         walker<V>::walk_back(v.pairs.back, no_limit{}, paired<false>(before, limit, sink));
     }
     static std::uint64_t advance(view_type& v, std::uint64_t n) { return v.pairs.advance(n); }
-    template <class W = V, std::enable_if_t<sliding<W>::walks_back, bool> = true>
+    template <class W = V, std::enable_if_t<sliding<W>::walks_back || jumps_v<W>, bool> = true>
     static std::uint64_t retreat(view_type& v, std::uint64_t n) {
         return v.pairs.retreat(n);
     }
     static bool same_position(view_type const& a, view_type const& b) {
         return a.pairs.index == b.pairs.index;
+    }
+    template <class W = V, std::enable_if_t<jumps_v<W>, bool> = true>
+    static std::uint64_t index(view_type const& v) {
+        return v.pairs.index;
     }
     template <class W = V, std::enable_if_t<has_known_size_v<W>, bool> = true>
     static exact_size size(view_type const& v) {

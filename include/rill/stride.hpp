@@ -137,14 +137,18 @@ public:
                 return 0;
         }
     }
-    /// n calls of previous() at once.
+    /// n calls of previous() at once; over a forward-only view that jumps, from an element only.
     std::uint64_t retreat(std::uint64_t n) {
         if (place_ != place::on) {
-            if (n == 0)
-                return 0;
-            if (!previous())
+            if constexpr (!walks_back) {
                 return n;
-            --n;
+            } else {
+                if (n == 0)
+                    return 0;
+                if (!previous())
+                    return n;
+                --n;
+            }
         }
         std::uint64_t const steps = n < index ? n : index;
         back_by(steps);
@@ -264,6 +268,10 @@ struct walker<stride_view<V, B>> : protocol_walker<stride_view<V, B>> {
     static std::uint64_t retreat(view_type& v, std::uint64_t n) { return v.steps.retreat(n); }
     static bool same_position(view_type const& a, view_type const& b) {
         return a.steps.index == b.steps.index;
+    }
+    template <class W = V, std::enable_if_t<jumps_v<W>, bool> = true>
+    static std::uint64_t index(view_type const& v) {
+        return v.steps.index;
     }
     template <class W = V, std::enable_if_t<has_known_size_v<W>, bool> = true>
     static exact_size size(view_type const& v) {

@@ -130,10 +130,14 @@ private:
         place_ = place::past_count;
         return n - steps;
     }
-    // n calls of previous() at once.
+    // n calls of previous() at once; over a forward-only view that jumps, from an element only.
     std::uint64_t retreat(std::uint64_t n) {
-        if (place_ != place::on)
-            return detail::protocol_walker<take_view>::retreat(*this, n);
+        if (place_ != place::on) {
+            if constexpr (detail::walks_backward_v<V>)
+                return detail::protocol_walker<take_view>::retreat(*this, n);
+            else
+                return n;
+        }
         std::uint64_t const steps = n < index ? n : index;
         detail::walker<V>::retreat(view, steps);
         index -= steps;
@@ -179,8 +183,10 @@ struct walker<take_view<V, B>> : protocol_walker<take_view<V, B>> {
     }
     static std::uint64_t advance(view_type& v, std::uint64_t n) { return v.advance(n); }
     static std::uint64_t retreat(view_type& v, std::uint64_t n) { return v.retreat(n); }
-    static bool same_position(view_type const& a, view_type const& b) {
-        return a.index == b.index;
+    static bool same_position(view_type const& a, view_type const& b) { return a.index == b.index; }
+    template <class W = V, std::enable_if_t<jumps_v<W>, bool> = true>
+    static std::uint64_t index(view_type const& v) {
+        return v.index;
     }
     template <class W = V, std::enable_if_t<has_known_size_v<W>, bool> = true>
     static exact_size size(view_type const& v) {

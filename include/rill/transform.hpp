@@ -92,6 +92,17 @@ struct walker<transform_view<V, F, R, B>> : protocol_walker<transform_view<V, F,
     RILL_ALWAYS_INLINE static std::uint64_t advance(view_type& v, std::uint64_t n) {
         return walker<V>::advance(v.view, n);
     }
+    /// Over a view that jumps, n calls of previous() as if the view walked backwards.
+    RILL_ALWAYS_INLINE static std::uint64_t retreat(view_type& v, std::uint64_t n) {
+        if constexpr (jumps_v<V>)
+            return walker<V>::retreat(v.view, n);
+        else
+            return protocol_walker<view_type>::retreat(v, n);
+    }
+    template <class W = V, std::enable_if_t<jumps_v<W>, bool> = true>
+    static std::uint64_t index(view_type const& v) {
+        return walker<W>::index(v.view);
+    }
     RILL_ALWAYS_INLINE static exact_size tally(view_type& v) { return walker<V>::tally(v.view); }
     template <class W = V, std::enable_if_t<has_same_position_v<W>, bool> = true>
     static bool same_position(view_type const& a, view_type const& b) {

@@ -224,7 +224,11 @@ struct walker<zip_view<V, W...>> : protocol_walker<zip_view<V, W...>> {
             v.place_ = view_type::place::in_front;
             return n - steps;
         }
-        return protocol_walker<view_type>::retreat(v, n);
+        // Over forward-only parts that jump, from an element only.
+        if constexpr (view_type::walks_back)
+            return protocol_walker<view_type>::retreat(v, n);
+        else
+            return n;
     }
     // Where every part knows its size, the shortest bounds the walk once, instead of every part
     // testing its own end at every step (stepping a part with a known size calls nothing of the
@@ -246,6 +250,11 @@ struct walker<zip_view<V, W...>> : protocol_walker<zip_view<V, W...>> {
         protocol_walker<view_type>::walk_on(v, limit, sink);
     }
     static bool same_position(view_type const& a, view_type const& b) { return a.index == b.index; }
+    template <class Z = view_type,
+              std::enable_if_t<Z::sized && (jumps_v<V> && ... && jumps_v<W>), bool> = true>
+    static std::uint64_t index(view_type const& v) {
+        return v.index;
+    }
     template <class Z = view_type, std::enable_if_t<Z::sized, bool> = true>
     static exact_size size(view_type const& v) {
         return v.size();
