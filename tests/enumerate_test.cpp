@@ -30,7 +30,7 @@
 
 namespace {
 
-using int_vector = std::vector<int>;
+using test::int_vector;
 using int_vector_view = container_wrapper_view<int_vector const&, int_vector, true>;
 using pairs = std::vector<std::pair<std::size_t, int>>;
 
@@ -55,9 +55,6 @@ pairs numbered(int_vector const& v) {
     for (std::size_t i = 0; i != v.size(); ++i)
         out.emplace_back(i, v[i]);
     return out;
-}
-pairs reversed(pairs p) {
-    return pairs(p.rbegin(), p.rend());
 }
 
 auto const odd = [](int x) { return x % 2 != 0; };
@@ -95,10 +92,10 @@ TEST(Enumerate, NumbersTheElementsFromZero) {
     for (int_vector const& in : {empty, int_vector{9}, five}) {
         std::list<int> const list(in.begin(), in.end());
         EXPECT_EQ(forward_pairs(in | enumerate()), numbered(in));
-        EXPECT_EQ(backward_pairs(in | enumerate()), reversed(numbered(in)));
-        EXPECT_EQ(forward_pairs(in | enumerate() | reverse), reversed(numbered(in)));
+        EXPECT_EQ(backward_pairs(in | enumerate()), test::reversed(numbered(in)));
+        EXPECT_EQ(forward_pairs(in | enumerate() | reverse), test::reversed(numbered(in)));
         EXPECT_EQ(forward_pairs(list | enumerate()), numbered(in));
-        EXPECT_EQ(backward_pairs(list | enumerate()), reversed(numbered(in)));
+        EXPECT_EQ(backward_pairs(list | enumerate()), test::reversed(numbered(in)));
         EXPECT_EQ(detail::known_size(in | enumerate()), in.size());
     }
 }
