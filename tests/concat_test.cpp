@@ -247,11 +247,7 @@ TEST(Concat, ExactAtTheLimitsOfUint64) {
     // 2^64 elements in each part, one more than a std::uint64_t counts: 2^65 in all.
     auto const all = range(0ull, ~0ull);
     constexpr unsigned long long top = ~0ull;
-    struct {
-        char const* what;
-        std::optional<unsigned long long> actual;
-        std::optional<unsigned long long> expected;
-    } const cases[] = {
+    test::row<std::optional<unsigned long long>> const cases[] = {
         {"all ++ all | stride(2) | back()", all | concat(all) | stride(2) | back(), top - 1},
         {"all ++ all | stride(2^64 - 1) | back()", all | concat(all) | stride(top) | back(),
          top - 1},
@@ -261,7 +257,7 @@ TEST(Concat, ExactAtTheLimitsOfUint64) {
          all | concat(all) | reverse | skip(top) | front(), 0},
     };
     for (auto const& c : cases)
-        EXPECT_EQ(c.actual, c.expected) << c.what;
+        EXPECT_EQ(c.found, c.expected) << c.what;
 
     std::vector<unsigned long long> const one{7};
     EXPECT_EQ(range(2ull, top) | concat(one) | count(), top);

@@ -102,11 +102,7 @@ TEST(Enumerate, NumbersTheElementsFromZero) {
 
 TEST(Enumerate, CountsTheElementsOfTheViewBelow) {
     int_vector const v{1, 2, 3, 4, 5, 6, 7};
-    struct {
-        char const* what;
-        pairs actual;
-        pairs expected;
-    } const cases[] = {
+    test::row<pairs> const cases[] = {
         {"match", forward_pairs(v | match(odd) | enumerate()), {{0, 1}, {1, 3}, {2, 5}, {3, 7}}},
         {"filter", forward_pairs(v | filter(odd) | enumerate()), {{0, 2}, {1, 4}, {2, 6}}},
         {"skip", forward_pairs(v | skip(5) | enumerate()), {{0, 6}, {1, 7}}},
@@ -124,7 +120,7 @@ TEST(Enumerate, CountsTheElementsOfTheViewBelow) {
          {{0, 10}, {1, 20}}},
     };
     for (auto const& c : cases)
-        EXPECT_EQ(c.actual, c.expected) << c.what;
+        EXPECT_EQ(c.found, c.expected) << c.what;
 }
 
 TEST(Enumerate, BindsIndexAndElement) {
@@ -193,11 +189,7 @@ TEST(Enumerate, ExactAtTheLimitsOfUint64) {
     auto const longs = range(LLONG_MIN, LLONG_MAX);
     constexpr unsigned long long top = ~0ull;
     using at = indexed<unsigned long long>;
-    struct {
-        char const* what;
-        std::optional<at> actual;
-        std::optional<at> expected;
-    } const cases[] = {
+    test::row<std::optional<at>> const cases[] = {
         {"back()", all | enumerate() | back(), at{top, top}},
         {"reverse | skip(1) | front()", all | enumerate() | reverse | skip(1) | front(),
          at{top - 1, top - 1}},
@@ -206,7 +198,7 @@ TEST(Enumerate, ExactAtTheLimitsOfUint64) {
         {"last(2) | back()", all | last(2) | enumerate() | back(), at{1, top}},
     };
     for (auto const& c : cases)
-        EXPECT_EQ(c.actual, c.expected) << c.what;
+        EXPECT_EQ(c.found, c.expected) << c.what;
 
     EXPECT_EQ(longs | enumerate() | back(), (indexed<long long>{top, LLONG_MAX}));
     EXPECT_THROW(all | enumerate() | count(), std::overflow_error);

@@ -177,11 +177,7 @@ TEST(TakeWhile, SkipWhileExactAtTheLimitsOfUint64) {
     constexpr unsigned long long top = ~0ull;
     auto const below_three = [](unsigned long long x) { return x < 3; };
     auto const none = [](unsigned long long) { return false; };
-    struct {
-        char const* what;
-        std::optional<unsigned long long> actual;
-        std::optional<unsigned long long> expected;
-    } const cases[] = {
+    test::row<std::optional<unsigned long long>> const cases[] = {
         {"reverse | front()", all | skip_while(below_three) | reverse | front(), top},
         {"reverse | skip(2^64 - 4) | front()",
          all | skip_while(below_three) | reverse | skip(top - 3) | front(), 3},
@@ -191,5 +187,5 @@ TEST(TakeWhile, SkipWhileExactAtTheLimitsOfUint64) {
          all | skip_while(none) | reverse | skip(top) | front(), 0},
     };
     for (auto const& c : cases)
-        EXPECT_EQ(c.actual, c.expected) << c.what;
+        EXPECT_EQ(c.found, c.expected) << c.what;
 }

@@ -26,6 +26,14 @@ using calls = std::vector<std::string>;
 template <class V>
 using element_vector = std::vector<detail::element_t<V>>;
 
+/// A row of a table of cases: what the case does, what that found and what it should find.
+template <class T>
+struct row {
+    char const* what;
+    T found;
+    T expected;
+};
+
 /// The elements of v in the other order.
 template <class T>
 std::vector<T> reversed(std::vector<T> const& v) {
