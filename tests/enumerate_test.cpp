@@ -34,20 +34,22 @@ using test::int_vector;
 using int_vector_view = container_wrapper_view<int_vector const&, int_vector, true>;
 using pairs = std::vector<std::pair<std::size_t, int>>;
 
-/// The index and value of each element, walked forwards or backwards.
-template <class V>
-pairs forward_pairs(V const& view) {
+/// The index and value of each element.
+template <class E>
+pairs as_pairs(std::vector<E> const& elements) {
     pairs out;
-    for (auto const& e : test::forward(view))
+    for (auto const& e : elements)
         out.emplace_back(e.index, e.value);
     return out;
 }
+/// The index and value of each element, walked forwards or backwards.
+template <class V>
+pairs forward_pairs(V const& view) {
+    return as_pairs(test::forward(view));
+}
 template <class V>
 pairs backward_pairs(V const& view) {
-    pairs out;
-    for (auto const& e : test::backward(view))
-        out.emplace_back(e.index, e.value);
-    return out;
+    return as_pairs(test::backward(view));
 }
 
 pairs numbered(int_vector const& v) {
