@@ -15,7 +15,6 @@
 #include <cstdint>
 #include <iterator>
 #include <list>
-#include <string>
 #include <type_traits>
 #include <vector>
 

@@ -16,7 +16,6 @@
 #include <cstdint>
 #include <list>
 #include <optional>
-#include <string>
 #include <type_traits>
 #include <vector>
 
