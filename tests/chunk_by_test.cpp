@@ -19,10 +19,13 @@
 
 namespace {
 
-using int_vector = std::vector<int>;
+using test::calls;
+using test::int_vector;
 using runs = std::vector<int_vector>;
 using int_vector_view = container_wrapper_view<int_vector const&, int_vector, true>;
-using calls = std::vector<std::string>;
+
+/// A run's elements, walked forwards.
+auto const elements_of = [](auto run) { return test::forward(run); };
 
 template <class V>
 runs forward_runs(V const& view) {
@@ -48,15 +51,6 @@ runs mirrored(runs r) {
 /// Holds while the elements do not go down.
 struct rising {
     bool operator()(int a, int b) const { return a <= b; }
-};
-
-/// rising, logging each pair it is asked about.
-struct logged_rising {
-    calls* log;
-    bool operator()(int a, int b) const {
-        log->push_back(std::to_string(a) + "<=" + std::to_string(b));
-        return a <= b;
-    }
 };
 
 } // namespace
@@ -112,50 +106,30 @@ TEST(ChunkBy, YieldsTheRunsInWhichThePredicateHolds) {
 TEST(ChunkBy, CallsThePredicateOncePerAdjacentPairPerWalk) {
     int_vector const v{1, 2, 1, 3, 3};
     calls log;
-    auto const view = v | chunk_by(logged_rising{&log});
-    struct {
-        char const* what;
-        runs (*walk)(decltype(view) const&);
-        runs elements;
-        calls expected;
-    } const cases[] = {
-        {"walked forwards",
-         [](auto const& w) { return forward_runs(w); },
-         {{1, 2}, {1, 3, 3}},
-         {"1<=2", "2<=1", "1<=3", "3<=3"}},
-        {"walked backwards",
-         [](auto const& w) { return backward_runs(w); },
-         {{3, 3, 1}, {2, 1}},
-         {"3<=3", "1<=3", "2<=1", "1<=2"}},
+    auto const view = v | chunk_by(test::logged{&log, "<=", rising{}});
+    test::logged_walk<decltype(view), runs> const walks[] = {
+        {"walked forwards", forward_runs, {{1, 2}, {1, 3, 3}}, {"1<=2", "2<=1", "1<=3", "3<=3"}},
+        {"walked backwards", backward_runs, {{3, 3, 1}, {2, 1}}, {"3<=3", "1<=3", "2<=1", "1<=2"}},
         {"through a driver",
-         [](auto const& w) {
-             runs out;
-             for_each(w, [&](auto run) { out.push_back(test::forward(run)); });
-             return out;
-         },
+         [](auto const& w) { return test::driven(w, elements_of); },
          {{1, 2}, {1, 3, 3}},
          {"1<=2", "2<=1", "1<=3", "3<=3"}},
         {"the first run only",
-         [](auto const& w) {
-             runs out;
-             for_each(w | take(1), [&](auto run) { out.push_back(test::forward(run)); });
-             return out;
-         },
+         [](auto const& w) { return test::driven(w | take(1), elements_of); },
          {{1, 2}},
          {"1<=2", "2<=1"}},
+        {"the first run, walked both ways: walking a run calls nothing",
+         [](auto const& w) {
+             auto walk = w;
+             if (!walk.first())
+                 return runs{};
+             auto const run = walk.current();
+             return runs{test::forward(run), test::backward(run)};
+         },
+         {{1, 2}, {2, 1}},
+         {"1<=2", "2<=1"}},
     };
-    for (auto const& c : cases) {
-        log.clear();
-        EXPECT_EQ(c.walk(view), c.elements) << c.what;
-        EXPECT_EQ(log, c.expected) << c.what;
-    }
-    log.clear();
-    auto walk = view;
-    ASSERT_TRUE(walk.first());
-    auto const run = walk.current();
-    EXPECT_EQ(test::forward(run), (int_vector{1, 2}));
-    EXPECT_EQ(test::backward(run), (int_vector{2, 1}));
-    EXPECT_EQ(log, (calls{"1<=2", "2<=1"})) << "walking a run calls nothing";
+    test::expect_logged_walks(view, log, walks);
 }
 
 TEST(ChunkBy, ComputedElementsAreReadOncePerWalk) {

@@ -29,13 +29,9 @@
 
 namespace {
 
-using int_vector = std::vector<int>;
+using test::int_vector;
 using int_vector_view = container_wrapper_view<int_vector const&, int_vector, true>;
 using int_list_view = container_wrapper_view<std::list<int> const&, std::list<int>, true>;
-
-int_vector reversed(int_vector const& v) {
-    return int_vector(v.rbegin(), v.rend());
-}
 
 template <class V>
 using reference_of = detail::reference_t<V>;
@@ -63,8 +59,8 @@ TEST(Concat, YieldsTheFirstPartThenTheSecond) {
         std::list<int> const b(c.b.begin(), c.b.end());
         auto const view = c.a | concat(b);
         EXPECT_EQ(test::forward(view), joined) << c.a.size() << "+" << c.b.size();
-        EXPECT_EQ(test::backward(view), reversed(joined)) << c.a.size() << "+" << c.b.size();
-        EXPECT_EQ(test::forward(view | reverse), reversed(joined));
+        EXPECT_EQ(test::backward(view), test::reversed(joined)) << c.a.size() << "+" << c.b.size();
+        EXPECT_EQ(test::forward(view | reverse), test::reversed(joined));
         EXPECT_EQ(detail::known_size(view), joined.size());
         EXPECT_EQ(view | join(","), container_view(joined) | join(","));
     }
@@ -192,7 +188,7 @@ TEST(Concat, TurnsAroundAtEitherEndAndBetweenItsParts) {
             back_and_forth.push_back(view.current());
         for (bool on = view.next(); on; on = view.next())
             back_and_forth.push_back(view.current());
-        int_vector expected = reversed(elements);
+        int_vector expected = test::reversed(elements);
         expected.insert(expected.end(), elements.begin(), elements.end());
         EXPECT_EQ(back_and_forth, expected) << c.what;
     }
@@ -232,18 +228,13 @@ TEST(Concat, JumpsThroughBothParts) {
 
 TEST(Concat, WalksItsPartsAsTheirOwnWalksDo) {
     int_vector const v{1, 2, 3, 4};
-    std::vector<std::string> log;
-    auto const logged = [&log](int x) {
-        log.push_back(std::to_string(x));
-        return x % 2 == 0;
-    };
+    test::calls log;
+    auto const logged = test::logged{&log, "", [](int x) { return x % 2 == 0; }};
     auto const view = v | concat(v | match(logged)) | take(3);
-    int_vector out;
-    for_each(view, [&](int x) { out.push_back(x); });
-    EXPECT_EQ(out, (int_vector{1, 2, 3}));
+    EXPECT_EQ(test::driven(view), (int_vector{1, 2, 3}));
     EXPECT_TRUE(log.empty()) << "the second part is not started once the walk is done";
-    for_each(v | concat(v | match(logged)) | take(5), [&](int x) { out.push_back(x); });
-    EXPECT_EQ(log, (std::vector<std::string>{"1", "2"}));
+    for_each(v | concat(v | match(logged)) | take(5), [](int) {});
+    EXPECT_EQ(log, (test::calls{"1", "2"}));
 }
 
 TEST(Concat, PrintsWords) {
@@ -256,11 +247,7 @@ TEST(Concat, ExactAtTheLimitsOfUint64) {
     // 2^64 elements in each part, one more than a std::uint64_t counts: 2^65 in all.
     auto const all = range(0ull, ~0ull);
     constexpr unsigned long long top = ~0ull;
-    struct {
-        char const* what;
-        std::optional<unsigned long long> actual;
-        std::optional<unsigned long long> expected;
-    } const cases[] = {
+    test::row<std::optional<unsigned long long>> const cases[] = {
         {"all ++ all | stride(2) | back()", all | concat(all) | stride(2) | back(), top - 1},
         {"all ++ all | stride(2^64 - 1) | back()", all | concat(all) | stride(top) | back(),
          top - 1},
@@ -270,7 +257,7 @@ TEST(Concat, ExactAtTheLimitsOfUint64) {
          all | concat(all) | reverse | skip(top) | front(), 0},
     };
     for (auto const& c : cases)
-        EXPECT_EQ(c.actual, c.expected) << c.what;
+        EXPECT_EQ(c.found, c.expected) << c.what;
 
     std::vector<unsigned long long> const one{7};
     EXPECT_EQ(range(2ull, top) | concat(one) | count(), top);

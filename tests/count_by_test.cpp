@@ -6,6 +6,8 @@
 #include <rill/take.hpp>
 #include <rill/transform.hpp>
 
+#include "test_support.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -29,12 +31,7 @@ TEST(CountBy, CountsTheElementsPerKey) {
     auto const parity = [](int x) { return x % 2; };
     static_assert(std::is_same_v<decltype(v | count_by()), counts>);
     static_assert(std::is_same_v<decltype(v | count_by(parity)), counts>);
-    struct row {
-        char const* what;
-        counts found;
-        counts expected;
-    };
-    row const table[] = {
+    test::row<counts> const table[] = {
         {"each element", v | count_by(), {{1, 2}, {2, 1}, {3, 2}, {4, 1}, {5, 3}, {6, 1}, {9, 1}}},
         {"by parity", v | count_by(parity), {{0, 3}, {1, 8}}},
         {"empty", std::vector<int>{} | count_by(), {}},

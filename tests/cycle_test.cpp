@@ -15,7 +15,6 @@
 #include <cstdint>
 #include <iterator>
 #include <list>
-#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -25,9 +24,9 @@
 
 namespace {
 
-using int_vector = std::vector<int>;
+using test::calls;
+using test::int_vector;
 using int_vector_view = container_wrapper_view<int_vector const&, int_vector, true>;
-using calls = std::vector<std::string>;
 
 auto const odd = [](int x) { return x % 2 != 0; };
 
@@ -72,9 +71,7 @@ TEST(Cycle, RepeatsTheElementsWithoutEnd) {
         EXPECT_EQ(first_elements(c.in | cycle(), 7), c.expected) << c.in.size();
         EXPECT_EQ(first_elements(list | cycle(), 7), c.expected) << "over a list";
         EXPECT_EQ(test::forward(c.in | cycle() | take(7)), c.expected) << "under a take";
-        int_vector walked;
-        for_each(c.in | cycle() | take(7), [&](int x) { walked.push_back(x); });
-        EXPECT_EQ(walked, c.expected) << "through a driver";
+        EXPECT_EQ(test::driven(c.in | cycle() | take(7)), c.expected) << "through a driver";
         auto const view = c.in | cycle();
         int_vector iterated;
         std::copy_n(view.begin(), c.in.empty() ? 0 : 7, std::back_inserter(iterated));
@@ -105,10 +102,7 @@ TEST(Cycle, JumpsWithinARound) {
 
 TEST(Cycle, CallsAsALoopWould) {
     calls log;
-    auto const doubled = [&log](int x) {
-        log.push_back("f" + std::to_string(x));
-        return 2 * x;
-    };
+    auto const doubled = test::logged{&log, "f", [](int x) { return 2 * x; }};
     EXPECT_EQ(range(1, 2) | transform(doubled) | cycle() | take(5) | join(","), "2,4,2,4,2");
     EXPECT_EQ(log, (calls{"f1", "f2", "f1", "f2", "f1"}));
 }

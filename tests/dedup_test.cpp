@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <list>
 #include <string>
 #include <type_traits>
@@ -21,28 +22,15 @@
 
 namespace {
 
-using int_vector = std::vector<int>;
+using test::calls;
+using test::int_vector;
 using int_vector_view = container_wrapper_view<int_vector const&, int_vector, true>;
-using calls = std::vector<std::string>;
-
-int_vector reversed(int_vector const& v) {
-    return int_vector(v.rbegin(), v.rend());
-}
 
 /// What std::unique leaves of v.
 int_vector unique(int_vector v) {
     v.erase(std::unique(v.begin(), v.end()), v.end());
     return v;
 }
-
-/// Equal by ==, logging each pair it compares.
-struct logged_equal {
-    calls* log;
-    bool operator()(int a, int b) const {
-        log->push_back(std::to_string(a) + "=" + std::to_string(b));
-        return a == b;
-    }
-};
 
 } // namespace
 
@@ -60,16 +48,13 @@ TEST(Dedup, DropsEachElementEqualToTheOneBeforeIt) {
         std::list<int> const list(in.begin(), in.end());
         int_vector const expected = unique(in);
         EXPECT_EQ(test::forward(in | dedup()), expected) << in.size();
-        EXPECT_EQ(test::backward(in | dedup()), reversed(expected)) << in.size();
-        EXPECT_EQ(test::forward(list | dedup() | reverse), reversed(expected)) << in.size();
-        int_vector walked;
-        for_each(in | dedup(), [&](int x) { walked.push_back(x); });
-        EXPECT_EQ(walked, expected) << "through a driver";
-        walked.clear();
-        for_each(in | dedup() | reverse, [&](int x) { walked.push_back(x); });
-        EXPECT_EQ(walked, reversed(expected)) << "reversed, through a driver";
+        EXPECT_EQ(test::backward(in | dedup()), test::reversed(expected)) << in.size();
+        EXPECT_EQ(test::forward(list | dedup() | reverse), test::reversed(expected)) << in.size();
+        EXPECT_EQ(test::driven(in | dedup()), expected) << "through a driver";
+        EXPECT_EQ(test::driven(in | dedup() | reverse), test::reversed(expected))
+            << "reversed, through a driver";
         auto const view = in | dedup();
-        EXPECT_EQ(int_vector(view.begin(), view.end()), expected) << "through iterators";
+        EXPECT_EQ(test::iterated(view), expected) << "through iterators";
         EXPECT_EQ(test::jumps_against_steps(view, 4), "");
     }
 
@@ -87,43 +72,17 @@ TEST(Dedup, DropsEachElementEqualToTheOneBeforeIt) {
 TEST(Dedup, ComparesEachAdjacentPairOncePerWalk) {
     int_vector const v{1, 1, 2, 3, 3};
     calls log;
-    auto const view = v | dedup(logged_equal{&log});
-    struct {
-        char const* what;
-        int_vector (*walk)(decltype(view) const&);
-        int_vector elements;
-        calls expected;
-    } const cases[] = {
-        {"walked forwards",
-         [](auto const& w) { return test::forward(w); },
-         {1, 2, 3},
-         {"1=1", "1=2", "2=3", "3=3"}},
-        {"walked backwards",
-         [](auto const& w) { return test::backward(w); },
-         {3, 2, 1},
-         {"3=3", "2=3", "1=2", "1=1"}},
-        {"through a driver",
-         [](auto const& w) {
-             int_vector out;
-             for_each(w, [&](int x) { out.push_back(x); });
-             return out;
-         },
-         {1, 2, 3},
-         {"1=1", "1=2", "2=3", "3=3"}},
+    auto const view = v | dedup(test::logged{&log, "=", std::equal_to<>{}});
+    test::logged_walk<decltype(view)> const walks[] = {
+        {"walked forwards", test::forward, {1, 2, 3}, {"1=1", "1=2", "2=3", "3=3"}},
+        {"walked backwards", test::backward, {3, 2, 1}, {"3=3", "2=3", "1=2", "1=1"}},
+        {"through a driver", test::driven, {1, 2, 3}, {"1=1", "1=2", "2=3", "3=3"}},
         {"under a take, through a driver",
-         [](auto const& w) {
-             int_vector out;
-             for_each(w | take(2), [&](int x) { out.push_back(x); });
-             return out;
-         },
+         [](auto const& w) { return test::driven(w | take(2)); },
          {1, 2},
          {"1=1", "1=2"}},
     };
-    for (auto const& c : cases) {
-        log.clear();
-        EXPECT_EQ(c.walk(view), c.elements) << c.what;
-        EXPECT_EQ(log, c.expected) << c.what;
-    }
+    test::expect_logged_walks(view, log, walks);
 }
 
 TEST(Dedup, TurnsAroundAtEitherEnd) {

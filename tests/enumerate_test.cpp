@@ -30,24 +30,26 @@
 
 namespace {
 
-using int_vector = std::vector<int>;
+using test::int_vector;
 using int_vector_view = container_wrapper_view<int_vector const&, int_vector, true>;
 using pairs = std::vector<std::pair<std::size_t, int>>;
 
-/// The index and value of each element, walked forwards or backwards.
-template <class V>
-pairs forward_pairs(V const& view) {
+/// The index and value of each element.
+template <class E>
+pairs as_pairs(std::vector<E> const& elements) {
     pairs out;
-    for (auto const& e : test::forward(view))
+    for (auto const& e : elements)
         out.emplace_back(e.index, e.value);
     return out;
 }
+/// The index and value of each element, walked forwards or backwards.
+template <class V>
+pairs forward_pairs(V const& view) {
+    return as_pairs(test::forward(view));
+}
 template <class V>
 pairs backward_pairs(V const& view) {
-    pairs out;
-    for (auto const& e : test::backward(view))
-        out.emplace_back(e.index, e.value);
-    return out;
+    return as_pairs(test::backward(view));
 }
 
 pairs numbered(int_vector const& v) {
@@ -55,9 +57,6 @@ pairs numbered(int_vector const& v) {
     for (std::size_t i = 0; i != v.size(); ++i)
         out.emplace_back(i, v[i]);
     return out;
-}
-pairs reversed(pairs p) {
-    return pairs(p.rbegin(), p.rend());
 }
 
 auto const odd = [](int x) { return x % 2 != 0; };
@@ -95,21 +94,17 @@ TEST(Enumerate, NumbersTheElementsFromZero) {
     for (int_vector const& in : {empty, int_vector{9}, five}) {
         std::list<int> const list(in.begin(), in.end());
         EXPECT_EQ(forward_pairs(in | enumerate()), numbered(in));
-        EXPECT_EQ(backward_pairs(in | enumerate()), reversed(numbered(in)));
-        EXPECT_EQ(forward_pairs(in | enumerate() | reverse), reversed(numbered(in)));
+        EXPECT_EQ(backward_pairs(in | enumerate()), test::reversed(numbered(in)));
+        EXPECT_EQ(forward_pairs(in | enumerate() | reverse), test::reversed(numbered(in)));
         EXPECT_EQ(forward_pairs(list | enumerate()), numbered(in));
-        EXPECT_EQ(backward_pairs(list | enumerate()), reversed(numbered(in)));
+        EXPECT_EQ(backward_pairs(list | enumerate()), test::reversed(numbered(in)));
         EXPECT_EQ(detail::known_size(in | enumerate()), in.size());
     }
 }
 
 TEST(Enumerate, CountsTheElementsOfTheViewBelow) {
     int_vector const v{1, 2, 3, 4, 5, 6, 7};
-    struct {
-        char const* what;
-        pairs actual;
-        pairs expected;
-    } const cases[] = {
+    test::row<pairs> const cases[] = {
         {"match", forward_pairs(v | match(odd) | enumerate()), {{0, 1}, {1, 3}, {2, 5}, {3, 7}}},
         {"filter", forward_pairs(v | filter(odd) | enumerate()), {{0, 2}, {1, 4}, {2, 6}}},
         {"skip", forward_pairs(v | skip(5) | enumerate()), {{0, 6}, {1, 7}}},
@@ -127,7 +122,7 @@ TEST(Enumerate, CountsTheElementsOfTheViewBelow) {
          {{0, 10}, {1, 20}}},
     };
     for (auto const& c : cases)
-        EXPECT_EQ(c.actual, c.expected) << c.what;
+        EXPECT_EQ(c.found, c.expected) << c.what;
 }
 
 TEST(Enumerate, BindsIndexAndElement) {
@@ -196,11 +191,7 @@ TEST(Enumerate, ExactAtTheLimitsOfUint64) {
     auto const longs = range(LLONG_MIN, LLONG_MAX);
     constexpr unsigned long long top = ~0ull;
     using at = indexed<unsigned long long>;
-    struct {
-        char const* what;
-        std::optional<at> actual;
-        std::optional<at> expected;
-    } const cases[] = {
+    test::row<std::optional<at>> const cases[] = {
         {"back()", all | enumerate() | back(), at{top, top}},
         {"reverse | skip(1) | front()", all | enumerate() | reverse | skip(1) | front(),
          at{top - 1, top - 1}},
@@ -209,7 +200,7 @@ TEST(Enumerate, ExactAtTheLimitsOfUint64) {
         {"last(2) | back()", all | last(2) | enumerate() | back(), at{1, top}},
     };
     for (auto const& c : cases)
-        EXPECT_EQ(c.actual, c.expected) << c.what;
+        EXPECT_EQ(c.found, c.expected) << c.what;
 
     EXPECT_EQ(longs | enumerate() | back(), (indexed<long long>{top, LLONG_MAX}));
     EXPECT_THROW(all | enumerate() | count(), std::overflow_error);

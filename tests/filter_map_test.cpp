@@ -21,27 +21,14 @@
 
 namespace {
 
-using int_vector = std::vector<int>;
+using test::calls;
+using test::int_vector;
 using int_vector_view = container_wrapper_view<int_vector const&, int_vector, true>;
-using calls = std::vector<std::string>;
-
-int_vector reversed(int_vector const& v) {
-    return int_vector(v.rbegin(), v.rend());
-}
 
 /// Half of each even number, nothing for odd ones.
 std::optional<int> half(int x) {
     return x % 2 == 0 ? std::optional<int>(x / 2) : std::nullopt;
 }
-
-/// half, logging its calls.
-struct logged_half {
-    calls* log;
-    std::optional<int> operator()(int x) const {
-        log->push_back("f" + std::to_string(x));
-        return half(x);
-    }
-};
 
 } // namespace
 
@@ -73,11 +60,10 @@ TEST(FilterMap, KeepsWhatTheEngagedAnswersHold) {
     for (auto const& c : cases) {
         std::list<int> const list(c.in.begin(), c.in.end());
         EXPECT_EQ(test::forward(c.in | filter_map(half)), c.expected) << c.in.size();
-        EXPECT_EQ(test::backward(c.in | filter_map(half)), reversed(c.expected)) << c.in.size();
-        EXPECT_EQ(test::forward(list | filter_map(half) | reverse), reversed(c.expected));
-        int_vector walked;
-        for_each(c.in | filter_map(half), [&](int x) { walked.push_back(x); });
-        EXPECT_EQ(walked, c.expected) << "through a driver";
+        EXPECT_EQ(test::backward(c.in | filter_map(half)), test::reversed(c.expected))
+            << c.in.size();
+        EXPECT_EQ(test::forward(list | filter_map(half) | reverse), test::reversed(c.expected));
+        EXPECT_EQ(test::driven(c.in | filter_map(half)), c.expected) << "through a driver";
         int_vector iterated;
         auto const view = c.in | filter_map(half);
         std::copy(view.begin(), view.end(), std::back_inserter(iterated));
@@ -106,61 +92,26 @@ TEST(FilterMap, TakesPointersAndKeepsWhatTheyPointTo) {
 TEST(FilterMap, CallsFOncePerElementAsALoopWould) {
     int_vector const v{1, 2, 3, 4, 6};
     calls log;
-    auto const view = v | filter_map(logged_half{&log});
-    struct {
-        char const* what;
-        int_vector (*walk)(decltype(view) const&);
-        int_vector elements;
-        calls expected;
-    } const cases[] = {
-        {"walked forwards",
-         [](auto const& w) { return test::forward(w); },
-         {1, 2, 3},
-         {"f1", "f2", "f3", "f4", "f6"}},
-        {"walked backwards",
-         [](auto const& w) { return test::backward(w); },
-         {3, 2, 1},
-         {"f6", "f4", "f3", "f2", "f1"}},
-        {"through a driver",
-         [](auto const& w) {
-             int_vector out;
-             for_each(w, [&](int x) { out.push_back(x); });
-             return out;
-         },
-         {1, 2, 3},
-         {"f1", "f2", "f3", "f4", "f6"}},
+    auto const view = v | filter_map(test::logged{&log, "f", half});
+    test::logged_walk<decltype(view)> const walks[] = {
+        {"walked forwards", test::forward, {1, 2, 3}, {"f1", "f2", "f3", "f4", "f6"}},
+        {"walked backwards", test::backward, {3, 2, 1}, {"f6", "f4", "f3", "f2", "f1"}},
+        {"through a driver", test::driven, {1, 2, 3}, {"f1", "f2", "f3", "f4", "f6"}},
         {"reversed, through a driver",
-         [](auto const& w) {
-             int_vector out;
-             for_each(w | reverse, [&](int x) { out.push_back(x); });
-             return out;
-         },
+         [](auto const& w) { return test::driven(w | reverse); },
          {3, 2, 1},
          {"f6", "f4", "f3", "f2", "f1"}},
         {"under a take, through a driver",
-         [](auto const& w) {
-             int_vector out;
-             for_each(w | take(2), [&](int x) { out.push_back(x); });
-             return out;
-         },
+         [](auto const& w) { return test::driven(w | take(2)); },
          {1, 2},
          {"f1", "f2", "f3", "f4"}},
-        {"through iterators",
-         [](auto const& w) { return int_vector(w.begin(), w.end()); },
-         {1, 2, 3},
-         {"f1", "f2", "f3", "f4", "f6"}},
+        {"through iterators", test::iterated, {1, 2, 3}, {"f1", "f2", "f3", "f4", "f6"}},
+        {"the first element read twice: current() never calls f",
+         test::first_read_twice,
+         {1, 1},
+         {"f1", "f2"}},
     };
-    for (auto const& c : cases) {
-        log.clear();
-        EXPECT_EQ(c.walk(view), c.elements) << c.what;
-        EXPECT_EQ(log, c.expected) << c.what;
-    }
-    log.clear();
-    auto walk = view;
-    ASSERT_TRUE(walk.first());
-    EXPECT_EQ(walk.current(), 1);
-    EXPECT_EQ(walk.current(), 1);
-    EXPECT_EQ(log, (calls{"f1", "f2"})) << "current() never calls f";
+    test::expect_logged_walks(view, log, walks);
 }
 
 TEST(FilterMap, TurnsAroundAtEitherEnd) {

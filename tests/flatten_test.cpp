@@ -24,13 +24,9 @@
 
 namespace {
 
-using int_vector = std::vector<int>;
+using test::int_vector;
 using grid = std::vector<int_vector>;
 using grid_view = container_wrapper_view<grid const&, grid, true>;
-
-int_vector reversed(int_vector const& v) {
-    return int_vector(v.rbegin(), v.rend());
-}
 
 /// n copies of n, in a list: elements computed by a transform, walked by iterators.
 std::list<int> repeated(int n) {
@@ -63,8 +59,8 @@ TEST(Flatten, YieldsTheElementsOfEachElement) {
     for (auto const& c : cases) {
         auto const view = c.in | flatten();
         EXPECT_EQ(test::forward(view), c.out) << c.in.size() << " elements";
-        EXPECT_EQ(test::backward(view), reversed(c.out)) << c.in.size() << " elements";
-        EXPECT_EQ(test::forward(view | reverse), reversed(c.out));
+        EXPECT_EQ(test::backward(view), test::reversed(c.out)) << c.in.size() << " elements";
+        EXPECT_EQ(test::forward(view | reverse), test::reversed(c.out));
         EXPECT_EQ(test::forward(c.in | reverse | flatten()), [&] {
             int_vector out;
             for (auto it = c.in.rbegin(); it != c.in.rend(); ++it)
@@ -221,26 +217,22 @@ TEST(FlattenWithSeparator, PutsTheSeparatorBetweenTheElements) {
     for (auto const& c : cases) {
         std::list<int_vector> const list(c.in.begin(), c.in.end());
         EXPECT_EQ(test::forward(c.in | flatten(0)), c.with_zero) << c.in.size();
-        EXPECT_EQ(test::backward(c.in | flatten(0)), reversed(c.with_zero)) << c.in.size();
+        EXPECT_EQ(test::backward(c.in | flatten(0)), test::reversed(c.with_zero)) << c.in.size();
         EXPECT_EQ(test::forward(c.in | flatten(pair)), c.with_pair) << c.in.size();
-        EXPECT_EQ(test::backward(c.in | flatten(pair)), reversed(c.with_pair)) << c.in.size();
-        EXPECT_EQ(test::forward(list | flatten(range(8, 9)) | reverse), reversed(c.with_pair));
+        EXPECT_EQ(test::backward(c.in | flatten(pair)), test::reversed(c.with_pair)) << c.in.size();
+        EXPECT_EQ(test::forward(list | flatten(range(8, 9)) | reverse),
+                  test::reversed(c.with_pair));
         EXPECT_EQ(test::forward(c.in | flatten(int_vector{})), test::forward(c.in | flatten()))
             << "an empty separator";
-        int_vector walked;
-        for_each(c.in | flatten(pair), [&](int x) { walked.push_back(x); });
-        EXPECT_EQ(walked, c.with_pair) << "through a driver";
-        walked.clear();
-        for_each(c.in | flatten(pair) | reverse, [&](int x) { walked.push_back(x); });
-        EXPECT_EQ(walked, reversed(c.with_pair)) << "reversed, through a driver";
-        walked.clear();
-        for_each(c.in | flatten(0) | take(2), [&](int x) { walked.push_back(x); });
-        EXPECT_EQ(walked,
+        EXPECT_EQ(test::driven(c.in | flatten(pair)), c.with_pair) << "through a driver";
+        EXPECT_EQ(test::driven(c.in | flatten(pair) | reverse), test::reversed(c.with_pair))
+            << "reversed, through a driver";
+        EXPECT_EQ(test::driven(c.in | flatten(0) | take(2)),
                   int_vector(c.with_zero.begin(),
                              c.with_zero.begin() + std::min<std::ptrdiff_t>(2, c.with_zero.size())))
             << "a take above stops the walk";
         auto const view = c.in | flatten(pair);
-        EXPECT_EQ(int_vector(view.begin(), view.end()), c.with_pair) << "through iterators";
+        EXPECT_EQ(test::iterated(view), c.with_pair) << "through iterators";
         EXPECT_EQ(test::jumps_against_steps(view, 7), "");
         EXPECT_EQ(test::jumps_against_steps(c.in | flatten(0), 7), "");
     }
@@ -255,8 +247,7 @@ TEST(FlattenWithSeparator, OfTextAndComputedElements) {
     std::vector<std::vector<std::string>> const lines{{"a", "b"}, {"c"}};
     EXPECT_EQ(lines | flatten(std::string("/")) | join(","), "a,b,/,c")
         << "a separator that makes an element is one element";
-    EXPECT_EQ(range(1, 3) | transform([](int n) { return repeated(n); }) | flatten(0) |
-                  join(","),
+    EXPECT_EQ(range(1, 3) | transform([](int n) { return repeated(n); }) | flatten(0) | join(","),
               "1,0,2,2,0,3,3,3");
     EXPECT_EQ(range(1, 3) | transform([](int n) { return range(1, n); }) | flatten(range(7, 8)) |
                   skip(2) | join(","),

@@ -24,12 +24,7 @@ auto counter() {
 TEST(Generate, YieldsEachResultOfTheCallable) {
     static_assert(std::is_same_v<detail::element_t<decltype(generate(counter()))>, int>);
     static_assert(!detail::walks_backward_v<decltype(generate(counter()))>);
-    struct row {
-        char const* what;
-        std::vector<int> found;
-        std::vector<int> expected;
-    };
-    row const table[] = {
+    test::row<std::vector<int>> const table[] = {
         {"take", test::forward(generate(counter()) | take(4)), {0, 1, 2, 3}},
         {"none", test::forward(generate(counter()) | take(0)), {}},
         {"skipped", test::forward(generate(counter()) | skip(2) | take(2)), {2, 3}},

@@ -7,6 +7,8 @@
 #include <rill/transform.hpp>
 #include <rill/zip.hpp>
 
+#include "test_support.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -27,12 +29,7 @@ TEST(GroupBy, GathersTheElementsPerKeyInViewOrder) {
     std::vector<int> const v{3, 1, 4, 1, 5, 9, 2, 6};
     auto const mod3 = [](int x) { return x % 3; };
     static_assert(std::is_same_v<decltype(v | group_by(mod3)), groups>);
-    struct row {
-        char const* what;
-        groups found;
-        groups expected;
-    };
-    row const table[] = {
+    test::row<groups> const table[] = {
         {"by remainder", v | group_by(mod3), {{0, {3, 9, 6}}, {1, {1, 4, 1}}, {2, {5, 2}}}},
         {"reversed", v | reverse | group_by(mod3), {{0, {6, 9, 3}}, {1, {1, 4, 1}}, {2, {2, 5}}}},
         {"empty", std::vector<int>{} | group_by(mod3), {}},

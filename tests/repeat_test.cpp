@@ -28,12 +28,7 @@ TEST(Repeat, EndlessOneWalksForwardsOnly) {
     static_assert(std::is_same_v<detail::reference_t<repeat_view<int>>, int const&>);
     static_assert(std::is_base_of_v<std::forward_iterator_tag,
                                     decltype(repeat(1).begin())::iterator_concept>);
-    struct row {
-        char const* what;
-        std::vector<int> found;
-        std::vector<int> expected;
-    };
-    row const table[] = {
+    test::row<std::vector<int>> const table[] = {
         {"take", test::forward(repeat(7) | take(3)), {7, 7, 7}},
         {"take none", test::forward(repeat(7) | take(0)), {}},
         {"skip far, then take", test::forward(repeat(4) | skip(1000000000000) | take(2)), {4, 4}},

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <string>
 #include <type_traits>
@@ -17,19 +18,10 @@
 
 namespace {
 
-using int_vector = std::vector<int>;
-using calls = std::vector<std::string>;
+using test::calls;
+using test::int_vector;
 
 auto const plus = [](int acc, int x) { return acc + x; };
-
-/// acc + x, logging its calls.
-struct logged_plus {
-    calls* log;
-    int operator()(int acc, int x) const {
-        log->push_back(std::to_string(acc) + "+" + std::to_string(x));
-        return acc + x;
-    }
-};
 
 } // namespace
 
@@ -57,10 +49,8 @@ TEST(Scan, YieldsTheRunningFold) {
         auto const view = c.in | scan(0, plus);
         EXPECT_EQ(test::forward(view), c.expected) << c.in.size();
         EXPECT_EQ(test::forward(list | scan(0, plus)), c.expected) << "over a list";
-        int_vector walked;
-        for_each(view, [&](int x) { walked.push_back(x); });
-        EXPECT_EQ(walked, c.expected) << "through a driver";
-        EXPECT_EQ(int_vector(view.begin(), view.end()), c.expected) << "through iterators";
+        EXPECT_EQ(test::driven(view), c.expected) << "through a driver";
+        EXPECT_EQ(test::iterated(view), c.expected) << "through iterators";
         EXPECT_EQ(detail::known_size(view), c.expected.size());
         EXPECT_EQ(test::forward(view), c.expected) << "a second walk starts from init again";
     }
@@ -79,49 +69,21 @@ TEST(Scan, YieldsTheRunningFold) {
 TEST(Scan, CallsFOncePerElementAsALoopWould) {
     int_vector const v{1, 2, 3, 4};
     calls log;
-    auto const view = v | scan(10, logged_plus{&log});
-    struct {
-        char const* what;
-        int_vector (*walk)(decltype(view) const&);
-        int_vector elements;
-        calls expected;
-    } const cases[] = {
-        {"walked forwards",
-         [](auto const& w) { return test::forward(w); },
-         {11, 13, 16, 20},
-         {"10+1", "11+2", "13+3", "16+4"}},
-        {"through a driver",
-         [](auto const& w) {
-             int_vector out;
-             for_each(w, [&](int x) { out.push_back(x); });
-             return out;
-         },
-         {11, 13, 16, 20},
-         {"10+1", "11+2", "13+3", "16+4"}},
+    auto const view = v | scan(10, test::logged{&log, "+", std::plus<>{}});
+    test::logged_walk<decltype(view)> const walks[] = {
+        {"walked forwards", test::forward, {11, 13, 16, 20}, {"10+1", "11+2", "13+3", "16+4"}},
+        {"through a driver", test::driven, {11, 13, 16, 20}, {"10+1", "11+2", "13+3", "16+4"}},
         {"under a take, through a driver",
-         [](auto const& w) {
-             int_vector out;
-             for_each(w | take(2), [&](int x) { out.push_back(x); });
-             return out;
-         },
+         [](auto const& w) { return test::driven(w | take(2)); },
          {11, 13},
          {"10+1", "11+2"}},
-        {"through iterators",
-         [](auto const& w) { return int_vector(w.begin(), w.end()); },
-         {11, 13, 16, 20},
-         {"10+1", "11+2", "13+3", "16+4"}},
+        {"through iterators", test::iterated, {11, 13, 16, 20}, {"10+1", "11+2", "13+3", "16+4"}},
+        {"the first element read twice: current() never calls f",
+         test::first_read_twice,
+         {11, 11},
+         {"10+1"}},
     };
-    for (auto const& c : cases) {
-        log.clear();
-        EXPECT_EQ(c.walk(view), c.elements) << c.what;
-        EXPECT_EQ(log, c.expected) << c.what;
-    }
-    log.clear();
-    auto walk = view;
-    ASSERT_TRUE(walk.first());
-    EXPECT_EQ(walk.current(), 11);
-    EXPECT_EQ(walk.current(), 11);
-    EXPECT_EQ(log, calls{"10+1"}) << "current() never calls f";
+    test::expect_logged_walks(view, log, walks);
 }
 
 TEST(Scan, JumpsStepThroughEveryElement) {

@@ -7,6 +7,8 @@
 #include <rill/transform.hpp>
 #include <rill/zip.hpp>
 
+#include "test_support.hpp"
+
 #include <gtest/gtest.h>
 
 #include <list>
@@ -28,12 +30,7 @@ TEST(Sorted, CollectsTheElementsInOrder) {
     ints const v{3, 1, 4, 1, 5, 9, 2, 6};
     std::list<int> const l(v.begin(), v.end());
     static_assert(std::is_same_v<decltype(v | sorted()), ints>);
-    struct row {
-        char const* what;
-        ints found;
-        ints expected;
-    };
-    row const table[] = {
+    test::row<ints> const table[] = {
         {"ascending", v | sorted(), {1, 1, 2, 3, 4, 5, 6, 9}},
         {"by a comparison",
          v | sorted([](int a, int b) { return a > b; }),

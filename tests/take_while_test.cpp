@@ -16,32 +16,18 @@
 #include <cstdint>
 #include <list>
 #include <optional>
-#include <string>
 #include <type_traits>
 #include <vector>
 
 namespace {
 
-using int_vector = std::vector<int>;
+using test::calls;
+using test::int_vector;
 using int_vector_view = container_wrapper_view<int_vector const&, int_vector, true>;
-using calls = std::vector<std::string>;
-
-int_vector reversed(int_vector const& v) {
-    return int_vector(v.rbegin(), v.rend());
-}
 
 /// Accepts numbers below 4.
 struct small {
     bool operator()(int x) const { return x < 4; }
-};
-
-/// Accepts numbers below 4 and logs its calls.
-struct logged_small {
-    calls* log;
-    bool operator()(int x) const {
-        log->push_back("p" + std::to_string(x));
-        return x < 4;
-    }
 };
 
 } // namespace
@@ -76,9 +62,11 @@ TEST(TakeWhile, KeepsOrDropsTheElementsBeforeTheFirstRejected) {
         EXPECT_EQ(test::forward(c.in | take_while(small{})), c.taken) << c.in.size();
         EXPECT_EQ(test::forward(list | take_while(small{})), c.taken) << c.in.size();
         EXPECT_EQ(test::forward(c.in | skip_while(small{})), c.skipped) << c.in.size();
-        EXPECT_EQ(test::backward(c.in | skip_while(small{})), reversed(c.skipped)) << c.in.size();
-        EXPECT_EQ(test::backward(list | skip_while(small{})), reversed(c.skipped)) << c.in.size();
-        EXPECT_EQ(test::forward(c.in | skip_while(small{}) | reverse), reversed(c.skipped));
+        EXPECT_EQ(test::backward(c.in | skip_while(small{})), test::reversed(c.skipped))
+            << c.in.size();
+        EXPECT_EQ(test::backward(list | skip_while(small{})), test::reversed(c.skipped))
+            << c.in.size();
+        EXPECT_EQ(test::forward(c.in | skip_while(small{}) | reverse), test::reversed(c.skipped));
         EXPECT_EQ(c.in | take_while(small{}) | join(","), c.in | take(c.taken.size()) | join(","));
     }
     EXPECT_EQ(test::forward(range(1, 9) | take_while(small{})), (int_vector{1, 2, 3}));
@@ -88,75 +76,35 @@ TEST(TakeWhile, KeepsOrDropsTheElementsBeforeTheFirstRejected) {
 TEST(TakeWhile, CallsThePredicateAsALoopWould) {
     int_vector const v{1, 2, 3, 4, 1, 5};
     calls log;
-    auto const taken = v | take_while(logged_small{&log});
-    auto const skipped = v | skip_while(logged_small{&log});
-    struct {
-        char const* what;
-        int_vector (*walk)(decltype(taken) const&, decltype(skipped) const&);
-        int_vector elements;
-        calls tests;
-    } const cases[] = {
-        {"take_while forwards",
-         [](auto const& t, auto const&) { return test::forward(t); },
-         {1, 2, 3},
-         {"p1", "p2", "p3", "p4"}},
-        {"take_while through a driver",
-         [](auto const& t, auto const&) {
-             int_vector out;
-             for_each(t, [&](int x) { out.push_back(x); });
-             return out;
-         },
-         {1, 2, 3},
-         {"p1", "p2", "p3", "p4"}},
+    auto const taken = v | take_while(test::logged{&log, "p", small{}});
+    auto const skipped = v | skip_while(test::logged{&log, "p", small{}});
+    test::logged_walk<decltype(taken)> const taken_walks[] = {
+        {"take_while forwards", test::forward, {1, 2, 3}, {"p1", "p2", "p3", "p4"}},
+        {"take_while through a driver", test::driven, {1, 2, 3}, {"p1", "p2", "p3", "p4"}},
         {"take_while under a take, through a driver",
-         [](auto const& t, auto const&) {
-             int_vector out;
-             for_each(t | take(2), [&](int x) { out.push_back(x); });
-             return out;
-         },
+         [](auto const& t) { return test::driven(t | take(2)); },
          {1, 2},
          {"p1", "p2"}},
         {"take_while under a take, walked by hand",
-         [](auto const& t, auto const&) { return test::forward(t | take(2)); },
+         [](auto const& t) { return test::forward(t | take(2)); },
          {1, 2},
          {"p1", "p2"}},
-        {"skip_while forwards",
-         [](auto const&, auto const& s) { return test::forward(s); },
-         {4, 1, 5},
-         {"p1", "p2", "p3", "p4"}},
-        {"skip_while through a driver",
-         [](auto const&, auto const& s) {
-             int_vector out;
-             for_each(s, [&](int x) { out.push_back(x); });
-             return out;
-         },
-         {4, 1, 5},
-         {"p1", "p2", "p3", "p4"}},
-        {"skip_while backwards",
-         [](auto const&, auto const& s) { return test::backward(s); },
-         {5, 1, 4},
-         {"p1", "p2", "p3", "p4"}},
+        {"take_while, the first element read twice: current() never calls the predicate",
+         test::first_read_twice,
+         {1, 1},
+         {"p1"}},
+    };
+    test::logged_walk<decltype(skipped)> const skipped_walks[] = {
+        {"skip_while forwards", test::forward, {4, 1, 5}, {"p1", "p2", "p3", "p4"}},
+        {"skip_while through a driver", test::driven, {4, 1, 5}, {"p1", "p2", "p3", "p4"}},
+        {"skip_while backwards", test::backward, {5, 1, 4}, {"p1", "p2", "p3", "p4"}},
         {"skip_while reversed, through a driver",
-         [](auto const&, auto const& s) {
-             int_vector out;
-             for_each(s | reverse, [&](int x) { out.push_back(x); });
-             return out;
-         },
+         [](auto const& s) { return test::driven(s | reverse); },
          {5, 1, 4},
          {"p1", "p2", "p3", "p4"}},
     };
-    for (auto const& c : cases) {
-        log.clear();
-        EXPECT_EQ(c.walk(taken, skipped), c.elements) << c.what;
-        EXPECT_EQ(log, c.tests) << c.what;
-    }
-
-    log.clear();
-    auto walk = taken;
-    ASSERT_TRUE(walk.first());
-    EXPECT_EQ(walk.current(), 1);
-    EXPECT_EQ(walk.current(), 1);
-    EXPECT_EQ(log, calls{"p1"}) << "current() never calls the predicate";
+    test::expect_logged_walks(taken, log, taken_walks);
+    test::expect_logged_walks(skipped, log, skipped_walks);
 }
 
 TEST(TakeWhile, SkipWhileWalksForwardsOnlyOverAViewOfUnknownLength) {
@@ -228,11 +176,7 @@ TEST(TakeWhile, SkipWhileExactAtTheLimitsOfUint64) {
     constexpr unsigned long long top = ~0ull;
     auto const below_three = [](unsigned long long x) { return x < 3; };
     auto const none = [](unsigned long long) { return false; };
-    struct {
-        char const* what;
-        std::optional<unsigned long long> actual;
-        std::optional<unsigned long long> expected;
-    } const cases[] = {
+    test::row<std::optional<unsigned long long>> const cases[] = {
         {"reverse | front()", all | skip_while(below_three) | reverse | front(), top},
         {"reverse | skip(2^64 - 4) | front()",
          all | skip_while(below_three) | reverse | skip(top - 3) | front(), 3},
@@ -242,5 +186,5 @@ TEST(TakeWhile, SkipWhileExactAtTheLimitsOfUint64) {
          all | skip_while(none) | reverse | skip(top) | front(), 0},
     };
     for (auto const& c : cases)
-        EXPECT_EQ(c.actual, c.expected) << c.what;
+        EXPECT_EQ(c.found, c.expected) << c.what;
 }

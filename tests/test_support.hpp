@@ -1,9 +1,13 @@
-// Small helpers shared by the tests: walking a view by hand and capturing std::cout.
+// Small helpers shared by the tests: walking a view by hand, tables of walks over a view whose
+// callable logs its calls, and capturing std::cout.
 #ifndef RILL_TEST_SUPPORT_HPP
 #define RILL_TEST_SUPPORT_HPP
 
 #include <rill/core.hpp>
 
+#include <gtest/gtest.h>
+
+#include <cstddef>
 #include <cstdint>
 #include <iostream>
 #include <sstream>
@@ -15,8 +19,26 @@
 
 namespace test {
 
+using int_vector = std::vector<int>;
+/// The calls a logged callable made, in order, one string a call.
+using calls = std::vector<std::string>;
+
 template <class V>
 using element_vector = std::vector<detail::element_t<V>>;
+
+/// A row of a table of cases: what the case does, what that found and what it should find.
+template <class T>
+struct row {
+    char const* what;
+    T found;
+    T expected;
+};
+
+/// The elements of v in the other order.
+template <class T>
+std::vector<T> reversed(std::vector<T> const& v) {
+    return std::vector<T>(v.rbegin(), v.rend());
+}
 
 /// The elements of a private copy of the view, walked with first() and next().
 template <class V>
@@ -38,6 +60,41 @@ element_vector<V> backward(V const& view) {
     return out;
 }
 
+/// The elements of the view as a driver hands them on: for_each over it.
+template <class V>
+element_vector<V> driven(V const& view) {
+    element_vector<V> out;
+    ::for_each(view, [&out](auto&& e) { out.push_back(static_cast<decltype(e)&&>(e)); });
+    return out;
+}
+
+/// What `read` makes of each element of the view, as a driver hands them on.
+template <class V, class Read>
+auto driven(V const& view, Read read) {
+    std::vector<std::decay_t<decltype(read(std::declval<detail::reference_t<V>>()))>> out;
+    ::for_each(view, [&](auto&& e) { out.push_back(read(static_cast<decltype(e)&&>(e))); });
+    return out;
+}
+
+/// The elements of the view, walked through its iterators.
+template <class V>
+element_vector<V> iterated(V const& view) {
+    return element_vector<V>(view.begin(), view.end());
+}
+
+/// The first element of a copy of the view, read twice with current() (none if it is empty):
+/// whether reading an element calls anything shows in the log.
+template <class V>
+element_vector<V> first_read_twice(V const& view) {
+    element_vector<V> out;
+    V walk(view);
+    if (walk.first()) {
+        out.push_back(walk.current());
+        out.push_back(walk.current());
+    }
+    return out;
+}
+
 /// An element as << writes it.
 template <class E>
 std::string text_of(E const& e) {
@@ -49,6 +106,49 @@ std::string text_of(E const& e) {
 template <class A, class B>
 std::string text_of(std::pair<A, B> const& p) {
     return text_of(p.first) + "/" + text_of(p.second);
+}
+
+/// f, logging each call before it makes it: `text` and the argument for a call with one
+/// ("f3"), the two arguments with `text` between them for a call with two ("1<=2").
+template <class F>
+struct logged {
+    calls* log;
+    char const* text;
+    F f;
+
+    template <class A>
+    auto operator()(A const& a) const -> decltype(f(a)) {
+        log->push_back(text + text_of(a));
+        return f(a);
+    }
+    template <class A, class B>
+    auto operator()(A const& a, B const& b) const -> decltype(f(a, b)) {
+        log->push_back(text_of(a) + text + text_of(b));
+        return f(a, b);
+    }
+};
+template <class F>
+logged(calls*, char const*, F) -> logged<F>;
+
+/// A row of a table of walks over one view whose callable logs to one log: what the walk is,
+/// the walk, the elements it must yield and the calls it must log, in order.
+template <class V, class Elements = element_vector<V>>
+struct logged_walk {
+    char const* what;
+    Elements (*walk)(V const&);
+    Elements elements;
+    calls log;
+};
+
+/// Walks the view each way the table names, each from an empty log, and expects the walk's
+/// elements and calls.
+template <class V, class Walk, std::size_t N>
+void expect_logged_walks(V const& view, calls& log, Walk const (&walks)[N]) {
+    for (Walk const& w : walks) {
+        log.clear();
+        EXPECT_EQ(w.walk(view), w.elements) << w.what;
+        EXPECT_EQ(log, w.log) << w.what;
+    }
 }
 
 /// Everything written to std::cout while it lives.
