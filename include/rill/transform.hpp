@@ -80,17 +80,27 @@ namespace detail {
 template <class V, class F, class R, bool B>
 struct walker<transform_view<V, F, R, B>> : protocol_walker<transform_view<V, F, R, B>> {
     using view_type = transform_view<V, F, R, B>;
+
+    /// The sink of the inner walk: hands on f of each element. An ordinary callable is called
+    /// as it is, which unoptimised builds do in fewer steps than through detail::invoke.
+    template <class Function, class Sink>
+    RILL_ALWAYS_INLINE static auto mapped(Function& f, Sink& sink) {
+        if constexpr (std::is_member_pointer_v<std::remove_const_t<Function>>)
+            return [&f, &sink](auto&& e) RILL_ALWAYS_INLINE {
+                return sink(invoke(f, static_cast<decltype(e)&&>(e)));
+            };
+        else
+            return [&f, &sink](auto&& e)
+                       RILL_ALWAYS_INLINE { return sink(f(static_cast<decltype(e)&&>(e))); };
+    }
+
     template <class Limit, class Sink>
     RILL_ALWAYS_INLINE static void walk(view_type& v, Limit limit, Sink&& sink) {
-        walker<V>::walk(v.view, limit, [&](auto&& e) RILL_ALWAYS_INLINE {
-            return sink(invoke(v.func.get(), static_cast<decltype(e)&&>(e)));
-        });
+        walker<V>::walk(v.view, limit, mapped(v.func.get(), sink));
     }
     template <class Limit, class Sink>
     RILL_ALWAYS_INLINE static void walk_on(view_type& v, Limit limit, Sink&& sink) {
-        walker<V>::walk_on(v.view, limit, [&](auto&& e) RILL_ALWAYS_INLINE {
-            return sink(invoke(v.func.get(), static_cast<decltype(e)&&>(e)));
-        });
+        walker<V>::walk_on(v.view, limit, mapped(v.func.get(), sink));
     }
     RILL_ALWAYS_INLINE static std::uint64_t advance(view_type& v, std::uint64_t n) {
         return walker<V>::advance(v.view, n);
