@@ -132,9 +132,9 @@ struct walker<match_view<V, F, B>> : protocol_walker<match_view<V, F, B>> {
     RILL_ALWAYS_INLINE static auto accepted(Test& test, Limit& limit, Sink& sink) {
         if constexpr (std::is_same_v<Limit, no_limit>)
             return [&test, &sink](auto&& e) RILL_ALWAYS_INLINE {
-                if (test(e))
-                    return sink(static_cast<decltype(e)&&>(e));
-                return true;
+                if (!test(e))
+                    return true;
+                return sink(static_cast<decltype(e)&&>(e));
             };
         else
             return [&](auto&& e) RILL_ALWAYS_INLINE {
