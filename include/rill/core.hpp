@@ -669,9 +669,9 @@ struct walker : protocol_walker<V> {};
 template <class V, class = void>
 inline constexpr bool has_same_position_v = false;
 template <class V>
-inline constexpr bool has_same_position_v<
-    V, std::void_t<decltype(walker<V>::same_position(std::declval<V const&>(),
-                                                     std::declval<V const&>()))>> = true;
+inline constexpr bool
+    has_same_position_v<V, std::void_t<decltype(walker<V>::same_position(
+                               std::declval<V const&>(), std::declval<V const&>()))>> = true;
 
 /// Whether V knows how many elements it has without walking.
 template <class V, class = void>
@@ -679,6 +679,17 @@ inline constexpr bool has_known_size_v = false;
 template <class V>
 inline constexpr bool
     has_known_size_v<V, std::void_t<decltype(walker<V>::size(std::declval<V const&>()))>> = true;
+
+/// Whether V hands on f of each element of an inner view, calling f as it is (transform): its
+/// walker's mapped_inner(v) is that inner view, and mapping(v) is f. A driver then walks the
+/// inner view and calls f in its own step, which unoptimised builds do in fewer steps than
+/// through one step of V's and one of the driver's.
+template <class V, class = void>
+inline constexpr bool has_mapped_walk_v = false;
+template <class V>
+inline constexpr bool
+    has_mapped_walk_v<V, std::void_t<decltype(walker<V>::mapped_inner(std::declval<V&>())),
+                                     decltype(walker<V>::mapping(std::declval<V&>()))>> = true;
 
 /// How many elements a walk of the view yields, known without walking.
 template <class V>
@@ -814,9 +825,8 @@ class view_iterator {
 
 public:
     using value_type = element_t<V>;
-    using reference =
-        std::conditional_t<std::is_lvalue_reference_v<walked> && stable_elements_v<V>, walked,
-                           remove_cvref_t<walked>>;
+    using reference = std::conditional_t<std::is_lvalue_reference_v<walked> && stable_elements_v<V>,
+                                         walked, remove_cvref_t<walked>>;
     using pointer = std::conditional_t<std::is_lvalue_reference_v<reference>,
                                        std::add_pointer_t<reference>, void>;
     using difference_type = std::ptrdiff_t;
@@ -1043,9 +1053,10 @@ auto uncalled_operation() {
 template <class E, class F, class = void>
 struct pipes_sequences : std::false_type {};
 template <class E, class F>
-struct pipes_sequences<E, F,
-                       std::void_t<decltype(std::declval<foreign_sequence<E> const&>() |
-                                            std::declval<F const&>())>> : std::true_type {};
+struct pipes_sequences<
+    E, F,
+    std::void_t<decltype(std::declval<foreign_sequence<E> const&>() | std::declval<F const&>())>>
+    : std::true_type {};
 
 /// Whether F pipes a sequence of V's elements, that is V's references or its values.
 template <class V, class F>
@@ -1113,10 +1124,20 @@ void apply(V const& view, F&& f) {
 template <class V, class F, std::enable_if_t<is_view_v<V>, bool> = true>
 void for_each(V const& view, F&& f) {
     V walk(view);
-    detail::walker<V>::walk(walk, detail::no_limit{}, [&](auto&& e) RILL_ALWAYS_INLINE {
-        f(static_cast<decltype(e)&&>(e));
-        return true;
-    });
+    if constexpr (detail::has_mapped_walk_v<V>) {
+        auto& inner = detail::walker<V>::mapped_inner(walk);
+        auto& map = detail::walker<V>::mapping(walk);
+        detail::walker<detail::remove_cvref_t<decltype(inner)>>::walk(
+            inner, detail::no_limit{}, [&f, &map](auto&& e) RILL_ALWAYS_INLINE {
+                f(map(static_cast<decltype(e)&&>(e)));
+                return true;
+            });
+    } else {
+        detail::walker<V>::walk(walk, detail::no_limit{}, [&](auto&& e) RILL_ALWAYS_INLINE {
+            f(static_cast<decltype(e)&&>(e));
+            return true;
+        });
+    }
 }
 
 /// The callable sink: a view piped into a callable calls it once per element, in order.

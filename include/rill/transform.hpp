@@ -105,6 +105,18 @@ struct walker<transform_view<V, F, R, B>> : protocol_walker<transform_view<V, F,
     RILL_ALWAYS_INLINE static std::uint64_t advance(view_type& v, std::uint64_t n) {
         return walker<V>::advance(v.view, n);
     }
+    /// For the drivers, which call an ordinary callable f in their own step: the inner view, and
+    /// f.
+    template <class G = F,
+              std::enable_if_t<!std::is_member_pointer_v<remove_cvref_t<G>>, bool> = true>
+    RILL_ALWAYS_INLINE static V& mapped_inner(view_type& v) {
+        return v.view;
+    }
+    template <class G = F,
+              std::enable_if_t<!std::is_member_pointer_v<remove_cvref_t<G>>, bool> = true>
+    RILL_ALWAYS_INLINE static auto& mapping(view_type& v) {
+        return v.func.get();
+    }
     RILL_ALWAYS_INLINE static exact_size tally(view_type& v) { return walker<V>::tally(v.view); }
     template <class W = V, std::enable_if_t<has_same_position_v<W>, bool> = true>
     static bool same_position(view_type const& a, view_type const& b) {
