@@ -6,6 +6,7 @@
 #include <rill/range.hpp>
 #include <rill/reverse.hpp>
 #include <rill/skip.hpp>
+#include <rill/sum.hpp>
 #include <rill/take.hpp>
 #include <rill/transform.hpp>
 
@@ -154,12 +155,16 @@ TEST(Transform, DriversCallTheCallableOncePerElementInOrder) {
     seen.clear();
     EXPECT_EQ(v | transform(recorder{&seen}) | fold(5, plus), 105);
     EXPECT_EQ(seen, v);
+    seen.clear();
+    EXPECT_EQ(v | transform(recorder{&seen}) | sum<long>(), 100);
+    EXPECT_EQ(seen, v);
 
     std::vector<std::string> const words{"a", "bcd"};
     std::vector<std::size_t> sizes;
     for_each(words | transform(&std::string::size), [&](std::size_t n) { sizes.push_back(n); });
     EXPECT_EQ(sizes, (std::vector<std::size_t>{1, 3})) << "member pointers work";
     EXPECT_EQ(words | transform(&std::string::size) | fold(std::size_t{1}, std::plus<>()), 5u);
+    EXPECT_EQ(words | transform(&std::string::size) | sum(), 4u);
 }
 
 TEST(Transform, OverOtherViews) {
