@@ -669,9 +669,9 @@ struct walker : protocol_walker<V> {};
 template <class V, class = void>
 inline constexpr bool has_same_position_v = false;
 template <class V>
-inline constexpr bool
-    has_same_position_v<V, std::void_t<decltype(walker<V>::same_position(
-                               std::declval<V const&>(), std::declval<V const&>()))>> = true;
+inline constexpr bool has_same_position_v<
+    V, std::void_t<decltype(walker<V>::same_position(std::declval<V const&>(),
+                                                     std::declval<V const&>()))>> = true;
 
 /// Whether V knows how many elements it has without walking.
 template <class V, class = void>
@@ -825,8 +825,9 @@ class view_iterator {
 
 public:
     using value_type = element_t<V>;
-    using reference = std::conditional_t<std::is_lvalue_reference_v<walked> && stable_elements_v<V>,
-                                         walked, remove_cvref_t<walked>>;
+    using reference =
+        std::conditional_t<std::is_lvalue_reference_v<walked> && stable_elements_v<V>, walked,
+                           remove_cvref_t<walked>>;
     using pointer = std::conditional_t<std::is_lvalue_reference_v<reference>,
                                        std::add_pointer_t<reference>, void>;
     using difference_type = std::ptrdiff_t;
@@ -1053,10 +1054,9 @@ auto uncalled_operation() {
 template <class E, class F, class = void>
 struct pipes_sequences : std::false_type {};
 template <class E, class F>
-struct pipes_sequences<
-    E, F,
-    std::void_t<decltype(std::declval<foreign_sequence<E> const&>() | std::declval<F const&>())>>
-    : std::true_type {};
+struct pipes_sequences<E, F,
+                       std::void_t<decltype(std::declval<foreign_sequence<E> const&>() |
+                                            std::declval<F const&>())>> : std::true_type {};
 
 /// Whether F pipes a sequence of V's elements, that is V's references or its values.
 template <class V, class F>

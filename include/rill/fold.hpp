@@ -72,10 +72,11 @@ template <class T, class F, class D>
 struct require_call<fold_class<T, F>, D> {
     static_assert(always_false<D>, "fold is a function: write fold(init, f)");
 };
+
 /// The sink of a fold whose running value keeps the initial value's type: the running value
 /// itself, and f, which an ordinary callable is called as it is (unoptimised builds do that in
 /// fewer steps than through invoke2). Over a view with a mapped walk (transform), it also calls
-/// the view's function M on each element of the inner view, itself.
+/// the view's function M on each element of the inner view itself; M is void otherwise.
 template <class R, class F, class M = void>
 struct fold_step {
     R acc;

@@ -85,13 +85,12 @@ struct walker<transform_view<V, F, R, B>> : protocol_walker<transform_view<V, F,
     /// as it is, which unoptimised builds do in fewer steps than through detail::invoke.
     template <class Function, class Sink>
     RILL_ALWAYS_INLINE static auto mapped(Function& f, Sink& sink) {
-        if constexpr (std::is_member_pointer_v<std::remove_const_t<Function>>)
-            return [&f, &sink](auto&& e) RILL_ALWAYS_INLINE {
+        return [&f, &sink](auto&& e) RILL_ALWAYS_INLINE {
+            if constexpr (std::is_member_pointer_v<std::remove_const_t<Function>>)
                 return sink(invoke(f, static_cast<decltype(e)&&>(e)));
-            };
-        else
-            return [&f, &sink](auto&& e)
-                       RILL_ALWAYS_INLINE { return sink(f(static_cast<decltype(e)&&>(e))); };
+            else
+                return sink(f(static_cast<decltype(e)&&>(e)));
+        };
     }
 
     template <class Limit, class Sink>
