@@ -1,9 +1,12 @@
 #include <rill/container.hpp>
 #include <rill/filter.hpp>
+#include <rill/fold.hpp>
+#include <rill/match.hpp>
 #include <rill/print.hpp>
 #include <rill/range.hpp>
 #include <rill/reverse.hpp>
 #include <rill/skip.hpp>
+#include <rill/sum.hpp>
 #include <rill/take.hpp>
 #include <rill/transform.hpp>
 
@@ -133,6 +136,35 @@ TEST(Transform, CallsTheCallableOnlyForTheElementsReadDownstream) {
         EXPECT_EQ(c.walk(v, recorder{&seen}), c.out) << c.pipeline;
         EXPECT_EQ(seen, c.seen) << c.pipeline;
     }
+}
+
+TEST(Transform, DriversCallTheCallableOncePerElementInOrder) {
+    int_vector const v{1, 2, 3, 4};
+    auto const odd = [](int x) { return x % 2 != 0; };
+    auto const plus = [](int total, int x) { return total + x; };
+    int_vector seen;
+    int_vector got;
+    for_each(v | transform(recorder{&seen}), [&](int x) { got.push_back(x); });
+    EXPECT_EQ(got, (int_vector{10, 20, 30, 40}));
+    EXPECT_EQ(seen, v);
+    seen.clear();
+    got.clear();
+    for_each(v | match(odd) | transform(recorder{&seen}), [&](int x) { got.push_back(x); });
+    EXPECT_EQ(got, (int_vector{10, 30}));
+    EXPECT_EQ(seen, (int_vector{1, 3}));
+    seen.clear();
+    EXPECT_EQ(v | transform(recorder{&seen}) | fold(5, plus), 105);
+    EXPECT_EQ(seen, v);
+    seen.clear();
+    EXPECT_EQ(v | transform(recorder{&seen}) | sum<long>(), 100);
+    EXPECT_EQ(seen, v);
+
+    std::vector<std::string> const words{"a", "bcd"};
+    std::vector<std::size_t> sizes;
+    for_each(words | transform(&std::string::size), [&](std::size_t n) { sizes.push_back(n); });
+    EXPECT_EQ(sizes, (std::vector<std::size_t>{1, 3})) << "member pointers work";
+    EXPECT_EQ(words | transform(&std::string::size) | fold(std::size_t{1}, std::plus<>()), 5u);
+    EXPECT_EQ(words | transform(&std::string::size) | sum(), 4u);
 }
 
 TEST(Transform, OverOtherViews) {

@@ -185,6 +185,15 @@ TEST(Zip, JumpsLandWhereStepsDo) {
     EXPECT_EQ(test::jumps_against_steps(zip(v, v | skip(1)), 8), "");
 }
 
+TEST(Zip, WalksHandOnWhatStepsReach) {
+    int_vector const v{1, 2, 3, 4, 5, 6};
+    std::list<int> const l{9, 8, 7, 6};
+    EXPECT_EQ(test::walks_against_steps(zip(v, l)), "") << "sized";
+    EXPECT_EQ(test::walks_against_steps(zip(v, range(1, 10) | transform(odd))), "") << "values";
+    EXPECT_EQ(test::walks_against_steps(zip(v, v | match(odd))), "") << "unsized";
+    EXPECT_EQ(test::walks_against_steps(zip(v | match(odd), l, range(1, 3))), "") << "tuples";
+}
+
 TEST(Zip, WalksEachPartOnlyAsFarAsNeeded) {
     int_vector const v{1, 2, 3, 4, 5, 6};
     std::vector<int> tested;

@@ -101,6 +101,15 @@ TEST(ZipWith, AppliesFToTheElementsZipWouldPair) {
     EXPECT_EQ(range(1, 9) | match(odd) | zip_with(minus{}, range(1, 3)) | join(","), "0,1,2");
 }
 
+TEST(ZipWith, WalksHandOnWhatStepsReach) {
+    int_vector const v{1, 2, 3, 4, 5, 6};
+    std::list<int> const l{9, 8, 7, 6};
+    auto const sum3 = [](int a, int b, int c) { return a + b + c; };
+    EXPECT_EQ(test::walks_against_steps(v | zip_with(minus{}, l)), "") << "sized";
+    EXPECT_EQ(test::walks_against_steps(v | zip_with(minus{}, v | match(odd))), "") << "unsized";
+    EXPECT_EQ(test::walks_against_steps(zip_with(sum3, v, l | match(odd), range(1, 3))), "");
+}
+
 TEST(ZipWith, CallsFOnEveryReadNeverWhileStepping) {
     int_vector const a{5, 7, 9};
     int_vector const b{1, 2, 3};

@@ -712,6 +712,17 @@ template <class V>
 inline constexpr bool
     jumps_v<V, std::void_t<decltype(walker<V>::index(std::declval<V const&>()))>> = true;
 
+/// Whether V hands on f of each element of an inner view, calling f as it is (transform): its
+/// walker's mapped_inner(v) is that inner view, and mapping(v) is f. A driver then walks the
+/// inner view and calls f in its own step, which unoptimised builds do in fewer steps than
+/// through one step of V's and one of the driver's.
+template <class V, class = void>
+inline constexpr bool has_mapped_walk_v = false;
+template <class V>
+inline constexpr bool
+    has_mapped_walk_v<V, std::void_t<decltype(walker<V>::mapped_inner(std::declval<V&>())),
+                                     decltype(walker<V>::mapping(std::declval<V&>()))>> = true;
+
 /// How many elements a walk of the view yields, known without walking.
 template <class V>
 exact_size known_size(V const& view) {
@@ -1248,10 +1259,20 @@ void apply(V const& view, F&& f) {
 template <class V, class F, std::enable_if_t<is_view_v<V>, bool> = true>
 void for_each(V const& view, F&& f) {
     V walk(view);
-    detail::walker<V>::walk(walk, detail::no_limit{}, [&](auto&& e) RILL_ALWAYS_INLINE {
-        f(static_cast<decltype(e)&&>(e));
-        return true;
-    });
+    if constexpr (detail::has_mapped_walk_v<V>) {
+        auto& inner = detail::walker<V>::mapped_inner(walk);
+        auto& map = detail::walker<V>::mapping(walk);
+        detail::walker<detail::remove_cvref_t<decltype(inner)>>::walk(
+            inner, detail::no_limit{}, [&f, &map](auto&& e) RILL_ALWAYS_INLINE {
+                f(map(static_cast<decltype(e)&&>(e)));
+                return true;
+            });
+    } else {
+        detail::walker<V>::walk(walk, detail::no_limit{}, [&](auto&& e) RILL_ALWAYS_INLINE {
+            f(static_cast<decltype(e)&&>(e));
+            return true;
+        });
+    }
 }
 
 /// The callable sink: a view piped into a callable calls it once per element, in order.

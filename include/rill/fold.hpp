@@ -72,6 +72,29 @@ template <class T, class F, class D>
 struct require_call<fold_class<T, F>, D> {
     static_assert(always_false<D>, "fold is a function: write fold(init, f)");
 };
+
+/// The sink of a fold whose running value keeps the initial value's type: the running value
+/// itself, and f, which an ordinary callable is called as it is (unoptimised builds do that in
+/// fewer steps than through invoke2). Over a view with a mapped walk (transform), it also calls
+/// the view's function M on each element of the inner view itself; M is void otherwise.
+template <class R, class F, class M = void>
+struct fold_step {
+    R acc;
+    F& call;
+    M* map;
+
+    template <class E>
+    RILL_ALWAYS_INLINE bool operator()(E&& e) {
+        if constexpr (!std::is_void_v<M>)
+            acc = call(static_cast<R&&>(acc), (*map)(static_cast<E&&>(e)));
+        else if constexpr (std::is_member_function_pointer_v<std::remove_const_t<F>>)
+            acc = invoke2(call, static_cast<R&&>(acc), static_cast<E&&>(e));
+        else
+            acc = call(static_cast<R&&>(acc), static_cast<E&&>(e));
+        return true;
+    }
+};
+
 } // namespace detail
 
 /// The left fold of the view's elements with f, once per element in order, from a copy of init.
@@ -84,12 +107,21 @@ auto operator|(V const& view, fold_class<T, F> const& h) {
         detail::box<F> f(h.func);
         V walk(view);
         if constexpr (std::is_same_v<result, T>) {
-            result acc(h.init);
-            detail::walker<V>::walk(walk, detail::no_limit{}, [&](auto&& e) RILL_ALWAYS_INLINE {
-                acc = detail::invoke2(f.get(), std::move(acc), static_cast<decltype(e)&&>(e));
-                return true;
-            });
-            return acc;
+            using function = std::remove_reference_t<decltype(f.get())>;
+            if constexpr (detail::has_mapped_walk_v<V> &&
+                          !std::is_member_function_pointer_v<std::remove_const_t<function>>) {
+                auto& inner = detail::walker<V>::mapped_inner(walk);
+                auto& map = detail::walker<V>::mapping(walk);
+                detail::fold_step<result, function, std::remove_reference_t<decltype(map)>> step{
+                    result(h.init), f.get(), &map};
+                detail::walker<detail::remove_cvref_t<decltype(inner)>>::walk(
+                    inner, detail::no_limit{}, step);
+                return static_cast<result&&>(step.acc);
+            } else {
+                detail::fold_step<result, function> step{result(h.init), f.get(), nullptr};
+                detail::walker<V>::walk(walk, detail::no_limit{}, step);
+                return static_cast<result&&>(step.acc);
+            }
         } else {
             // The first call takes init itself, as a T.
             detail::slot<result> acc;

@@ -125,21 +125,31 @@ template <class V, class F, bool B>
 struct walker<match_view<V, F, B>> : protocol_walker<match_view<V, F, B>> {
     using view_type = match_view<V, F, B>;
 
-    /// The sink of the inner walk: tests each element, hands on the accepted ones.
+    /// The sink of the inner walk: tests each element, hands on the accepted ones. The test is
+    /// the predicate itself where it can be called as it is, so that an unoptimised build
+    /// makes no call of rill's in between.
     template <class Test, class Limit, class Sink>
     RILL_ALWAYS_INLINE static auto accepted(Test& test, Limit& limit, Sink& sink) {
-        return [&](auto&& e) RILL_ALWAYS_INLINE {
-            if (!test(e))
+        if constexpr (std::is_same_v<Limit, no_limit>)
+            return [&test, &sink](auto&& e) RILL_ALWAYS_INLINE {
+                if (!test(e))
+                    return true;
+                return sink(static_cast<decltype(e)&&>(e));
+            };
+        else
+            return [&](auto&& e) RILL_ALWAYS_INLINE {
+                if (test(e))
+                    return sink(static_cast<decltype(e)&&>(e)) && limit.spend();
                 return true;
-            return sink(static_cast<decltype(e)&&>(e)) && limit.spend();
-        };
+            };
     }
     template <class Test, class Limit, class Sink>
-    RILL_ALWAYS_INLINE static void walk_testing(V& inner, Test test, Limit limit, Sink& sink) {
+    RILL_ALWAYS_INLINE static void walk_testing(V& inner, Test&& test, Limit limit, Sink& sink) {
         walker<V>::walk(inner, no_limit{}, accepted(test, limit, sink));
     }
     template <class Test, class Limit, class Sink>
-    RILL_ALWAYS_INLINE static void walk_back_testing(V& inner, Test test, Limit limit, Sink& sink) {
+    RILL_ALWAYS_INLINE static void walk_back_testing(V& inner, Test&& test, Limit limit,
+                                                     Sink& sink) {
         walker<V>::walk_back(inner, no_limit{}, accepted(test, limit, sink));
     }
 
@@ -156,21 +166,21 @@ struct walker<match_view<V, F, B>> : protocol_walker<match_view<V, F, B>> {
     static void walk_on(view_type& v, Limit limit, Sink&& sink) {
         if (!sink(v.view.current()) || !limit.spend() || !v.view.next())
             return;
-        auto test = tester(v);
+        auto&& test = tester(v);
         walker<V>::walk_on(v.view, no_limit{}, accepted(test, limit, sink));
     }
     template <class Limit, class Sink>
     static void walk_back_on(view_type& v, Limit limit, Sink&& sink) {
         if (!sink(v.view.current()) || !limit.spend() || !backward_previous(v.view))
             return;
-        auto test = tester(v);
+        auto&& test = tester(v);
         walker<V>::walk_back_on(v.view, no_limit{}, accepted(test, limit, sink));
     }
     /// Counts what the test accepts in one walk of the inner view, testing each element once,
     /// as the steps of next() do; nothing else is read. One word counts: a walk that tests 2^64
     /// elements would run for centuries.
     template <class Test>
-    RILL_ALWAYS_INLINE static exact_size tally_testing(V& inner, Test test) {
+    RILL_ALWAYS_INLINE static exact_size tally_testing(V& inner, Test&& test) {
         std::uint64_t accepted = 0;
         walker<V>::walk(inner, no_limit{}, [&](auto&& e) RILL_ALWAYS_INLINE {
             accepted += test(e) ? 1 : 0;
@@ -185,8 +195,13 @@ struct walker<match_view<V, F, B>> : protocol_walker<match_view<V, F, B>> {
     }
 
 private:
-    RILL_ALWAYS_INLINE static auto tester(view_type& v) {
-        return [&v](auto&& e) RILL_ALWAYS_INLINE { return v.accepts(e); };
+    // The predicate itself, or a pointer to a member called through detail::invoke.
+    RILL_ALWAYS_INLINE static decltype(auto) tester(view_type& v) {
+        auto& p = v.predicate.get();
+        if constexpr (std::is_member_pointer_v<remove_cvref_t<decltype(p)>>)
+            return [&p](auto&& e) RILL_ALWAYS_INLINE { return static_cast<bool>(invoke(p, e)); };
+        else
+            return p;
     }
 };
 

@@ -114,8 +114,8 @@ struct walker<range_view<T>> : protocol_walker<range_view<T>> {
                 if (!sink(value))
                     return;
         } else {
-            for (T value = view.value_;; ++value)
-                if (!sink(value) || value == stop)
+            for (T value = view.value_; sink(value); ++value)
+                if (value == stop)
                     return;
         }
     }
@@ -128,8 +128,8 @@ struct walker<range_view<T>> : protocol_walker<range_view<T>> {
                 if (!sink(value))
                     return;
         } else {
-            for (T value = view.value_;; --value)
-                if (!sink(value) || value == stop)
+            for (T value = view.value_; sink(value); --value)
+                if (value == stop)
                     return;
         }
     }

@@ -70,10 +70,21 @@ auto operator|(V const& view, sum_class<T> const&) {
                   detail::can_add_v<total_type, detail::reference_t<V>>) {
         total_type total{};
         V walk(view);
-        detail::walker<V>::walk(walk, detail::no_limit{}, [&total](auto&& e) RILL_ALWAYS_INLINE {
-            detail::add_to(total, static_cast<decltype(e)&&>(e));
-            return true;
-        });
+        if constexpr (detail::has_mapped_walk_v<V>) {
+            auto& inner = detail::walker<V>::mapped_inner(walk);
+            auto& map = detail::walker<V>::mapping(walk);
+            detail::walker<detail::remove_cvref_t<decltype(inner)>>::walk(
+                inner, detail::no_limit{}, [&total, &map](auto&& e) RILL_ALWAYS_INLINE {
+                    detail::add_to(total, map(static_cast<decltype(e)&&>(e)));
+                    return true;
+                });
+        } else {
+            detail::walker<V>::walk(walk, detail::no_limit{},
+                                    [&total](auto&& e) RILL_ALWAYS_INLINE {
+                                        detail::add_to(total, static_cast<decltype(e)&&>(e));
+                                        return true;
+                                    });
+        }
         return total;
     } else {
         static_assert(detail::always_false<T>,

@@ -77,17 +77,26 @@ inline constexpr bool is_transform_callable_v<F, A, std::enable_if_t<std::is_inv
 template <class V, class F, class R, bool B>
 struct walker<transform_view<V, F, R, B>> : protocol_walker<transform_view<V, F, R, B>> {
     using view_type = transform_view<V, F, R, B>;
+
+    /// The sink of the inner walk: hands on f of each element. An ordinary callable is called
+    /// as it is, which unoptimised builds do in fewer steps than through detail::invoke.
+    template <class Function, class Sink>
+    RILL_ALWAYS_INLINE static auto mapped(Function& f, Sink& sink) {
+        return [&f, &sink](auto&& e) RILL_ALWAYS_INLINE {
+            if constexpr (std::is_member_pointer_v<std::remove_const_t<Function>>)
+                return sink(invoke(f, static_cast<decltype(e)&&>(e)));
+            else
+                return sink(f(static_cast<decltype(e)&&>(e)));
+        };
+    }
+
     template <class Limit, class Sink>
     RILL_ALWAYS_INLINE static void walk(view_type& v, Limit limit, Sink&& sink) {
-        walker<V>::walk(v.view, limit, [&](auto&& e) RILL_ALWAYS_INLINE {
-            return sink(invoke(v.func.get(), static_cast<decltype(e)&&>(e)));
-        });
+        walker<V>::walk(v.view, limit, mapped(v.func.get(), sink));
     }
     template <class Limit, class Sink>
     RILL_ALWAYS_INLINE static void walk_on(view_type& v, Limit limit, Sink&& sink) {
-        walker<V>::walk_on(v.view, limit, [&](auto&& e) RILL_ALWAYS_INLINE {
-            return sink(invoke(v.func.get(), static_cast<decltype(e)&&>(e)));
-        });
+        walker<V>::walk_on(v.view, limit, mapped(v.func.get(), sink));
     }
     RILL_ALWAYS_INLINE static std::uint64_t advance(view_type& v, std::uint64_t n) {
         return walker<V>::advance(v.view, n);
@@ -102,6 +111,18 @@ struct walker<transform_view<V, F, R, B>> : protocol_walker<transform_view<V, F,
     template <class W = V, std::enable_if_t<jumps_v<W>, bool> = true>
     static std::uint64_t index(view_type const& v) {
         return walker<W>::index(v.view);
+    }
+    /// For the drivers, which call an ordinary callable f in their own step: the inner view, and
+    /// f.
+    template <class G = F,
+              std::enable_if_t<!std::is_member_pointer_v<remove_cvref_t<G>>, bool> = true>
+    RILL_ALWAYS_INLINE static V& mapped_inner(view_type& v) {
+        return v.view;
+    }
+    template <class G = F,
+              std::enable_if_t<!std::is_member_pointer_v<remove_cvref_t<G>>, bool> = true>
+    RILL_ALWAYS_INLINE static auto& mapping(view_type& v) {
+        return v.func.get();
     }
     RILL_ALWAYS_INLINE static exact_size tally(view_type& v) { return walker<V>::tally(v.view); }
     template <class W = V, std::enable_if_t<has_same_position_v<W>, bool> = true>

@@ -230,24 +230,17 @@ struct walker<zip_view<V, W...>> : protocol_walker<zip_view<V, W...>> {
         else
             return n;
     }
-    // Where every part knows its size, the shortest bounds the walk once, instead of every part
-    // testing its own end at every step (stepping a part with a known size calls nothing of the
-    // caller's).
     template <class Limit, class Sink>
-    static void walk_on(view_type& v, Limit limit, Sink&& sink) {
-        if constexpr (view_type::sized) {
-            if (v.place_ == view_type::place::on) {
-                // No walk outlasts 2^64 - 1 more elements, where the bound saturates.
-                std::uint64_t left = limit.ahead(v.size().after(v.index).saturated());
-                while (sink(v.current()) && left-- != 0) {
-                    ++v.index;
-                    std::apply([](auto&... part) { (static_cast<void>(part.next()), ...); },
-                               v.views);
-                }
-                return;
-            }
-        }
-        protocol_walker<view_type>::walk_on(v, limit, sink);
+    RILL_ALWAYS_INLINE static void walk_on(view_type& v, Limit limit, Sink&& sink) {
+        element_of_parts make;
+        walk_made_on(v, limit, make, sink);
+    }
+    /// As walk_on, handing sink what make returns for the parts, each on its element: the zip
+    /// element, or zip_with's function of the parts' elements. The loop reaches the parts
+    /// directly, so that no tuple is read per element, nor a zip element built for zip_with.
+    template <class Limit, class Make, class Sink>
+    RILL_ALWAYS_INLINE static void walk_made_on(view_type& v, Limit limit, Make& make, Sink& sink) {
+        walk_parts_at(v, limit, make, sink, std::index_sequence_for<V, W...>{});
     }
     static bool same_position(view_type const& a, view_type const& b) { return a.index == b.index; }
     template <class Z = view_type,
@@ -261,6 +254,40 @@ struct walker<zip_view<V, W...>> : protocol_walker<zip_view<V, W...>> {
     }
 
 private:
+    // The element of a zip view, made of its parts' elements.
+    struct element_of_parts {
+        template <class... P>
+        RILL_ALWAYS_INLINE typename view_type::element_type operator()(P&... part) const {
+            return typename view_type::element_type{part.current()...};
+        }
+    };
+
+    template <class Limit, class Make, class Sink, std::size_t... I>
+    RILL_ALWAYS_INLINE static void walk_parts_at(view_type& v, Limit limit, Make& make, Sink& sink,
+                                                 std::index_sequence<I...>) {
+        walk_parts_on(v, limit, make, sink, std::get<I>(v.views)...);
+    }
+
+    // Where every part knows its size, the shortest bounds the walk once, instead of every part
+    // testing its own end at every step (stepping a part with a known size calls nothing of the
+    // caller's).
+    template <class Limit, class Make, class Sink, class... P>
+    static void walk_parts_on(view_type& v, Limit limit, Make& make, Sink& sink, P&... part) {
+        if constexpr (view_type::sized) {
+            if (v.place_ == view_type::place::on) {
+                // No walk outlasts 2^64 - 1 more elements, where the bound saturates.
+                std::uint64_t left = limit.ahead(v.size().after(v.index).saturated());
+                while (sink(make(part...)) && left-- != 0) {
+                    ++v.index;
+                    (static_cast<void>(part.next()), ...);
+                }
+                return;
+            }
+        }
+        while (sink(make(part...)) && limit.spend() && v.next()) {
+        }
+    }
+
     template <class P>
     static void jump_forwards(P& part, std::uint64_t n) {
         walker<P>::advance(part, n);

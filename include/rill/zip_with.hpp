@@ -102,11 +102,17 @@ struct walker<zip_with_view<F, V, W...>> : protocol_walker<zip_with_view<F, V, W
     using zipped = zip_view<V, W...>;
     using element = typename view_type::element_type;
 
+    /// Walks as the zip view, calling f with the parts' elements themselves, as current() does
+    /// with the parts of the zip element: each one the reference where it stays valid, a copy
+    /// otherwise.
     template <class Limit, class Sink>
     RILL_ALWAYS_INLINE static void walk_on(view_type& v, Limit limit, Sink&& sink) {
-        walker<zipped>::walk_on(v.zip, limit, [&](auto&& e) RILL_ALWAYS_INLINE {
-            return sink(element(call_with_parts(v.func.get(), static_cast<decltype(e)&&>(e))));
-        });
+        auto& f = v.func.get();
+        auto call = [&f](auto&... part) RILL_ALWAYS_INLINE {
+            return element(f(
+                static_cast<lasting_element_t<remove_cvref_t<decltype(part)>>>(part.current())...));
+        };
+        walker<zipped>::walk_made_on(v.zip, limit, call, sink);
     }
     template <class Limit, class Sink>
     RILL_ALWAYS_INLINE static void walk_back_on(view_type& v, Limit limit, Sink&& sink) {
