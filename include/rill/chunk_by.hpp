@@ -74,7 +74,7 @@ public:
         ahead_element = {};
         if (!start.first())
             return false;
-        findEnd();
+        find_end();
         return true;
     }
     group_type current() { return group_type(detail::resume_view<V>(start, length), length); }
@@ -90,7 +90,7 @@ public:
             return false;
         }
         start = ahead;
-        findEnd();
+        find_end();
         return true;
     }
     template <class W = V, std::enable_if_t<detail::walks_backward_v<W>, bool> = true>
@@ -101,7 +101,7 @@ public:
             return false;
         ahead_on = false;
         ahead_element = {};
-        findStart(behind);
+        find_start(behind);
         return true;
     }
     template <class W = V, std::enable_if_t<detail::walks_backward_v<W>, bool> = true>
@@ -118,7 +118,7 @@ public:
         ahead = start;
         ahead_on = true;
         ahead_element = {};
-        findStart(behind);
+        find_start(behind);
         return true;
     }
 
@@ -130,7 +130,7 @@ private:
 
     // From start, steps ahead over the run to the first element that p does not relate to the
     // one before it, counting the run.
-    void findEnd() {
+    void find_end() {
         ahead = start;
         length = 1;
         detail::pending_element<V> before;
@@ -156,7 +156,7 @@ private:
     }
     // From behind on a run's last element, steps back over the run and leaves start on its
     // first element.
-    void findStart(V& behind) {
+    void find_start(V& behind) {
         length = 1;
         detail::pending_element<V> after;
         after.put(behind.current());

@@ -160,7 +160,7 @@ public:
         in_back = false;
         if (front.first())
             return true;
-        return enterBack();
+        return enter_back();
     }
     reference current() {
         if (in_back)
@@ -170,33 +170,33 @@ public:
     bool next() {
         if (in_back)
             return back.next();
-        return front.next() || enterBack();
+        return front.next() || enter_back();
     }
     template <bool W = backwards, std::enable_if_t<W, bool> = true>
     bool last() {
         in_back = true;
         if (back.last())
             return true;
-        return enterFront();
+        return enter_front();
     }
     template <bool W = backwards, std::enable_if_t<W, bool> = true>
     bool previous() {
         if (!in_back)
             return front.previous();
-        return back.previous() || enterFront();
+        return back.previous() || enter_front();
     }
 
 private:
     // From past the front's end onto the back's first element; the position stays past the
     // front's end when the back is empty, so that previous() steps back into the front.
-    bool enterBack() {
+    bool enter_back() {
         if (!back.first())
             return false;
         in_back = true;
         return true;
     }
     // From in front of the back onto the front's last element, or in front of the back.
-    bool enterFront() {
+    bool enter_front() {
         if (!front.last())
             return false;
         in_back = false;
@@ -209,7 +209,7 @@ private:
         if (in_back)
             return detail::walker<B>::advance(back, n);
         std::uint64_t const missing = detail::walker<A>::advance(front, n);
-        if (missing == 0 || !enterBack())
+        if (missing == 0 || !enter_back())
             return missing;
         return detail::walker<B>::advance(back, missing - 1);
     }
@@ -218,7 +218,7 @@ private:
         if (!in_back)
             return detail::walker<A>::retreat(front, n);
         std::uint64_t const missing = detail::walker<B>::retreat(back, n);
-        if (missing == 0 || !enterFront())
+        if (missing == 0 || !enter_front())
             return missing;
         return detail::walker<A>::retreat(front, missing - 1);
     }

@@ -115,12 +115,12 @@ public:
     template <class W = V, std::enable_if_t<detail::walks_backward_v<W>, bool> = true>
     bool last() {
         in_front = false;
-        return view.last() && settleBackwards();
+        return view.last() && settle_backwards();
     }
     template <class W = V, std::enable_if_t<detail::walks_backward_v<W>, bool> = true>
     bool previous() {
         if (view.previous())
-            return settleBackwards();
+            return settle_backwards();
         in_front = true;
         return false;
     }
@@ -133,7 +133,7 @@ private:
 
     // From an element, steps back to the first of its run: the element whose predecessor
     // differs from it, or the first element of the view.
-    bool settleBackwards() {
+    bool settle_backwards() {
         detail::pending_element<V> later;
         later.put(view.current());
         for (;;) {

@@ -61,16 +61,16 @@ public:
     /// Maps a copy of v with f, or with a reference to f when F is a reference type.
     explicit filter_map_view(V const& v, F const& f) : view(v), func(f) {}
 
-    bool first() { return view.first() && seekForwards(); }
+    bool first() { return view.first() && seek_forwards(); }
     RILL_ALWAYS_INLINE reference current() { return **found; }
-    bool next() { return view.next() && seekForwards(); }
+    bool next() { return view.next() && seek_forwards(); }
     template <class W = V, std::enable_if_t<detail::walks_backward_v<W>, bool> = true>
     bool last() {
-        return view.last() && seekBackwards();
+        return view.last() && seek_backwards();
     }
     template <class W = V, std::enable_if_t<detail::walks_backward_v<W>, bool> = true>
     bool previous() {
-        return view.previous() && seekBackwards();
+        return view.previous() && seek_backwards();
     }
 
 private:
@@ -80,7 +80,7 @@ private:
     }
 
     // From the inner position forwards to the first element with an engaged answer.
-    bool seekForwards() {
+    bool seek_forwards() {
         for (;;) {
             if (static_cast<bool>(found.emplace(map(view.current()))))
                 return true;
@@ -88,8 +88,8 @@ private:
                 return false;
         }
     }
-    // As seekForwards, backwards.
-    bool seekBackwards() {
+    // As seek_forwards, backwards.
+    bool seek_backwards() {
         for (;;) {
             if (static_cast<bool>(found.emplace(map(view.current()))))
                 return true;

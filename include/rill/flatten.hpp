@@ -212,7 +212,7 @@ public:
             place_ = place::past_end;
             return false;
         }
-        return enterForwards();
+        return enter_forwards();
     }
     RILL_ALWAYS_INLINE detail::reference_t<inner_view> current() { return inner.view().current(); }
     bool next() {
@@ -221,7 +221,7 @@ public:
         if (inner.next())
             return true;
         if (outer.next())
-            return enterForwards();
+            return enter_forwards();
         place_ = place::past_end;
         return false;
     }
@@ -231,7 +231,7 @@ public:
             place_ = place::in_front;
             return false;
         }
-        return enterBackwards();
+        return enter_backwards();
     }
     template <bool B = parts::backwards, std::enable_if_t<B, bool> = true>
     bool previous() {
@@ -240,7 +240,7 @@ public:
         if (inner.previous())
             return true;
         if (outer.previous())
-            return enterBackwards();
+            return enter_backwards();
         place_ = place::in_front;
         return false;
     }
@@ -248,7 +248,7 @@ public:
 private:
     // From the outer element the position is on, opens elements forwards until one has an
     // element; false past the end.
-    bool enterForwards() {
+    bool enter_forwards() {
         do {
             inner.open(outer.current());
             if (inner.first()) {
@@ -259,8 +259,8 @@ private:
         place_ = place::past_end;
         return false;
     }
-    // As enterForwards, backwards onto the last element of the first element that has one.
-    bool enterBackwards() {
+    // As enter_forwards, backwards onto the last element of the first element that has one.
+    bool enter_backwards() {
         do {
             inner.open(outer.current());
             if (inner.last()) {
@@ -285,7 +285,7 @@ private:
                 place_ = place::past_end;
                 return missing;
             }
-            if (!enterForwards())
+            if (!enter_forwards())
                 return missing;
             n = missing - 1;
         }
@@ -302,7 +302,7 @@ private:
                 place_ = place::in_front;
                 return missing;
             }
-            if (!enterBackwards())
+            if (!enter_backwards())
                 return missing;
             n = missing - 1;
         }
@@ -596,7 +596,7 @@ public:
             place_ = place::past_end;
             return false;
         }
-        return enterForwards();
+        return enter_forwards();
     }
     reference current() {
         if (place_ == place::on_separator)
@@ -606,13 +606,13 @@ public:
     bool next() {
         switch (place_) {
         case place::on_element:
-            return inner.next() || leaveForwards();
+            return inner.next() || leave_forwards();
         case place::on_separator:
             if (steps::next(separator))
                 return true;
             if (outer_before)
                 outer.next();
-            return enterForwards();
+            return enter_forwards();
         case place::in_front:
             return first();
         case place::past_end:
@@ -626,19 +626,19 @@ public:
             place_ = place::in_front;
             return false;
         }
-        return enterBackwards();
+        return enter_backwards();
     }
     template <bool B = backwards, std::enable_if_t<B, bool> = true>
     bool previous() {
         switch (place_) {
         case place::on_element:
-            return inner.previous() || leaveBackwards();
+            return inner.previous() || leave_backwards();
         case place::on_separator:
             if (steps::previous(separator))
                 return true;
             if (!outer_before)
                 outer.previous();
-            return enterBackwards();
+            return enter_backwards();
         case place::past_end:
             return last();
         case place::in_front:
@@ -649,16 +649,16 @@ public:
 
 private:
     // Onto the first element of the outer element the position is on, or past it.
-    bool enterForwards() {
+    bool enter_forwards() {
         inner.open(outer.current());
         if (inner.first()) {
             place_ = place::on_element;
             return true;
         }
-        return leaveForwards();
+        return leave_forwards();
     }
     // From the end of the outer element the position is on: the separator, if an element follows.
-    bool leaveForwards() {
+    bool leave_forwards() {
         for (;;) {
             if (!outer.next()) {
                 place_ = place::past_end;
@@ -676,15 +676,15 @@ private:
             }
         }
     }
-    bool enterBackwards() {
+    bool enter_backwards() {
         inner.open(outer.current());
         if (inner.last()) {
             place_ = place::on_element;
             return true;
         }
-        return leaveBackwards();
+        return leave_backwards();
     }
-    bool leaveBackwards() {
+    bool leave_backwards() {
         for (;;) {
             if (!detail::backward_previous(outer)) {
                 place_ = place::in_front;

@@ -112,7 +112,7 @@ public:
 
     bool first() {
         std::uint64_t dropped;
-        return dropFront(dropped);
+        return drop_front(dropped);
     }
     RILL_ALWAYS_INLINE detail::reference_t<V> current() { return view.current(); }
     bool next() {
@@ -126,7 +126,7 @@ public:
     template <bool B = backwards, std::enable_if_t<B, bool> = true>
     bool last() {
         std::uint64_t dropped;
-        if (!dropFront(dropped))
+        if (!drop_front(dropped))
             return false;
         index = detail::known_size(view).without(dropped).last_index(
             "skip_while: the last element's index does not fit in a std::uint64_t");
@@ -150,7 +150,7 @@ private:
 
     // Steps the inner view from its first element to the first one rejected, counting the
     // elements dropped; false if it ends first.
-    bool dropFront(std::uint64_t& dropped) {
+    bool drop_front(std::uint64_t& dropped) {
         index = 0;
         in_front = false;
         dropped = 0;
