@@ -35,12 +35,29 @@ public:
 
     template <class A>
     RILL_ALWAYS_INLINE bool operator()(A&& a) {
-        return !static_cast<bool>(detail::invoke(f_, std::forward<A>(a)));
+        return !static_cast<bool>(detail::invoke(f_, static_cast<A&&>(a)));
     }
+    /// The callable it holds.
+    RILL_ALWAYS_INLINE F& callable() { return f_; }
 
 private:
     F f_;
 };
+
+/// Whether a filter view's test drops e, which it receives as a copy of type E: a negated
+/// callable answers through the callable it holds, a wrapper (a std::function over one) by the
+/// opposite of its own answer.
+template <class E, class F>
+RILL_ALWAYS_INLINE inline bool drops(negated<F>& test, E e) {
+    if constexpr (std::is_member_pointer_v<F>)
+        return static_cast<bool>(detail::invoke(test.callable(), static_cast<E&&>(e)));
+    else
+        return static_cast<bool>(test.callable()(static_cast<E&&>(e)));
+}
+template <class E, class W>
+RILL_ALWAYS_INLINE inline bool drops(W& test, E e) {
+    return !test(static_cast<E&&>(e));
+}
 
 /// Selects the filter_view constructor that wraps the predicate itself.
 struct negate_predicate_tag {};
@@ -89,6 +106,35 @@ class [[nodiscard]] filter_view
         return (*static_cast<predicate_type*>(p))(std::move(e));
     };
 
+    // The element as a walk of V hands it on, and the call a walk hands each element kept to.
+    using handed = detail::reference_t<V>&&;
+    using hand_on_type = bool (*)(void*, handed);
+
+    // How a whole walk runs: walk_ walks the inner view where the type of the callable that
+    // find_ finds is known, so that it tests each element through a direct call, and hands the
+    // elements kept to the sink through a plain pointer: one indirect call per element kept
+    // rather than one per element.
+    void (*walk_)(void*, V&, void*, hand_on_type) = &walk_testing<predicate_type>;
+
+    // The sink of walk_'s inner walk: the elements test keeps go on to hand_on.
+    template <class N>
+    struct testing_sink {
+        N* test;
+        void* sink;
+        hand_on_type hand_on;
+        template <class E>
+        RILL_ALWAYS_INLINE bool operator()(E&& e) const {
+            if (detail::drops<element>(*test, e))
+                return true;
+            return hand_on(sink, static_cast<E&&>(e));
+        }
+    };
+    template <class N>
+    static void walk_testing(void* callable, V& inner, void* sink, hand_on_type hand_on) {
+        detail::walker<V>::walk(inner, detail::no_limit{},
+                                testing_sink<N>{static_cast<N*>(callable), sink, hand_on});
+    }
+
     // The negated predicate is made inside the base's wrapper, which starts out empty: a
     // wrapper made first and copied in is copied through its manager, and g++ at -O1, seeing
     // that an empty callable wrote none of the wrapper's storage, warns that it may be read
@@ -116,6 +162,7 @@ public:
         test_ = [](void* negated, element e) {
             return (*static_cast<detail::negated<std::decay_t<F>>*>(negated))(std::move(e));
         };
+        walk_ = &walk_testing<detail::negated<std::decay_t<F>>>;
 #endif
     }
 };
@@ -136,7 +183,11 @@ struct walker<filter_view<V, B>> : walker<match_view<V, std::function<bool(eleme
 
     template <class Limit, class Sink>
     RILL_ALWAYS_INLINE static void walk(view_type& v, Limit limit, Sink&& sink) {
-        match_walker::walk_testing(v.view, tester(v), limit, sink);
+        using to_type = handing<Limit, std::remove_reference_t<Sink>>;
+        auto const walk = v.walk_;
+        void* const callable = v.find_(v.predicate.get());
+        to_type to{sink, limit};
+        walk(callable, v.view, &to, &hand_on<to_type>);
     }
     template <class Limit, class Sink>
     RILL_ALWAYS_INLINE static void walk_back(view_type& v, Limit limit, Sink&& sink) {
@@ -152,6 +203,23 @@ struct walker<filter_view<V, B>> : walker<match_view<V, std::function<bool(eleme
     }
 
 private:
+    using handed = reference_t<V>&&;
+
+    // Where the elements a walk keeps go: the sink, under the walk's limit.
+    template <class Limit, class Sink>
+    struct handing {
+        Sink& sink;
+        Limit limit;
+    };
+    template <class To>
+    static bool hand_on(void* to, handed e) {
+        To& h = *static_cast<To*>(to);
+        if constexpr (std::is_same_v<decltype(h.limit), no_limit>)
+            return h.sink(static_cast<handed>(e));
+        else
+            return h.sink(static_cast<handed>(e)) && h.limit.spend();
+    }
+
     // The test is read before find_ runs: to the optimiser that call may change the view, and a
     // test read after it stays an indirect call where it could have been inlined.
     RILL_ALWAYS_INLINE static auto tester(view_type& v) {

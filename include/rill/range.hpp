@@ -114,9 +114,12 @@ struct walker<range_view<T>> : protocol_walker<range_view<T>> {
                 if (!sink(value))
                     return;
         } else {
-            for (T value = view.value_;; ++value)
-                if (!sink(value) || value == stop)
+            for (T value = view.value_;; ++value) {
+                if (!sink(value))
                     return;
+                if (value == stop)
+                    return;
+            }
         }
     }
     template <class Limit, class Sink>
@@ -128,10 +131,23 @@ struct walker<range_view<T>> : protocol_walker<range_view<T>> {
                 if (!sink(value))
                     return;
         } else {
-            for (T value = view.value_;; --value)
-                if (!sink(value) || value == stop)
+            for (T value = view.value_;; --value) {
+                if (!sink(value))
                     return;
+                if (value == stop)
+                    return;
+            }
         }
+    }
+    /// From the value n after the start, at once.
+    template <class Limit, class Sink>
+    RILL_ALWAYS_INLINE static void walk_from(view_type& view, std::uint64_t n, Limit limit,
+                                             Sink&& sink) {
+        if (view.end_ < view.start_ || distance(view.start_, view.end_) < n)
+            return;
+        view.value_ = plus(view.start_, n);
+        view.edge_ = view_type::on;
+        walk_on(view, limit, sink);
     }
     RILL_ALWAYS_INLINE static std::uint64_t advance(view_type& view, std::uint64_t n) {
         std::uint64_t const ahead = distance(view.value_, view.end_);
