@@ -181,13 +181,20 @@ struct walker<filter_view<V, B>> : walker<match_view<V, std::function<bool(eleme
     using view_type = filter_view<V, B>;
     using match_walker = walker<match_view<V, std::function<bool(element_t<V>)>, true>>;
 
+    // Optimised, the test's plain pointer is seen through and the walk is the inner view's own
+    // loop; unoptimised, walk_ makes one indirect call per element kept instead of one per
+    // element. Both make the same calls of the predicate and the sink.
     template <class Limit, class Sink>
     RILL_ALWAYS_INLINE static void walk(view_type& v, Limit limit, Sink&& sink) {
-        using to_type = handing<Limit, std::remove_reference_t<Sink>>;
-        auto const walk = v.walk_;
-        void* const callable = v.find_(v.predicate.get());
-        to_type to{sink, limit};
-        walk(callable, v.view, &to, &hand_on<to_type>);
+        if constexpr (optimised_build) {
+            match_walker::walk_testing(v.view, tester(v), limit, sink);
+        } else {
+            using to_type = handing<Limit, std::remove_reference_t<Sink>>;
+            auto const walk = v.walk_;
+            void* const callable = v.find_(v.predicate.get());
+            to_type to{sink, limit};
+            walk(callable, v.view, &to, &hand_on<to_type>);
+        }
     }
     template <class Limit, class Sink>
     RILL_ALWAYS_INLINE static void walk_back(view_type& v, Limit limit, Sink&& sink) {

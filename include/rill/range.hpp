@@ -114,11 +114,11 @@ struct walker<range_view<T>> : protocol_walker<range_view<T>> {
                 if (!sink(value))
                     return;
         } else {
-            for (T value = view.value_;; ++value) {
-                if (!sink(value))
-                    return;
+            T value = view.value_;
+            while (sink(value)) {
                 if (value == stop)
                     return;
+                ++value;
             }
         }
     }
@@ -131,11 +131,11 @@ struct walker<range_view<T>> : protocol_walker<range_view<T>> {
                 if (!sink(value))
                     return;
         } else {
-            for (T value = view.value_;; --value) {
-                if (!sink(value))
-                    return;
+            T value = view.value_;
+            while (sink(value)) {
                 if (value == stop)
                     return;
+                --value;
             }
         }
     }
@@ -143,11 +143,10 @@ struct walker<range_view<T>> : protocol_walker<range_view<T>> {
     template <class Limit, class Sink>
     RILL_ALWAYS_INLINE static void walk_from(view_type& view, std::uint64_t n, Limit limit,
                                              Sink&& sink) {
-        if (view.end_ < view.start_ || distance(view.start_, view.end_) < n)
-            return;
-        view.value_ = plus(view.start_, n);
-        view.edge_ = view_type::on;
-        walk_on(view, limit, sink);
+        if (view.start_ <= view.end_ && n <= distance(view.start_, view.end_)) {
+            view.value_ = plus(view.start_, n);
+            walk_on(view, limit, sink);
+        }
     }
     RILL_ALWAYS_INLINE static std::uint64_t advance(view_type& view, std::uint64_t n) {
         std::uint64_t const ahead = distance(view.value_, view.end_);
