@@ -44,19 +44,19 @@ private:
     F f_;
 };
 
-/// Whether a filter view's test drops e, which it receives as a copy of type E: a negated
-/// callable answers through the callable it holds, a wrapper (a std::function over one) by the
-/// opposite of its own answer.
+/// Whether a filter view's test drops e, which it receives as a copy of type E: the predicate
+/// by its own answer, or a wrapper around its negation (a std::function) by the opposite of its
+/// answer.
 template <class E, class F>
-RILL_ALWAYS_INLINE inline bool drops(negated<F>& test, E e) {
+RILL_ALWAYS_INLINE inline bool dropped_by_predicate(F& predicate, E e) {
     if constexpr (std::is_member_pointer_v<F>)
-        return static_cast<bool>(detail::invoke(test.callable(), static_cast<E&&>(e)));
+        return static_cast<bool>(detail::invoke(predicate, static_cast<E&&>(e)));
     else
-        return static_cast<bool>(test.callable()(static_cast<E&&>(e)));
+        return static_cast<bool>(predicate(static_cast<E&&>(e)));
 }
 template <class E, class W>
-RILL_ALWAYS_INLINE inline bool drops(W& test, E e) {
-    return !test(static_cast<E&&>(e));
+RILL_ALWAYS_INLINE inline bool dropped_by_wrapper(W& negation, E e) {
+    return !negation(static_cast<E&&>(e));
 }
 
 /// Selects the filter_view constructor that wraps the predicate itself.
@@ -116,23 +116,38 @@ class [[nodiscard]] filter_view
     // rather than one per element.
     void (*walk_)(void*, V&, void*, hand_on_type) = &walk_testing<predicate_type>;
 
-    // The sink of walk_'s inner walk: the elements test keeps go on to hand_on.
-    template <class N>
+    // The sink of walk_'s inner walk: the elements the test keeps go on to hand_on. The test is
+    // the predicate itself where walk_ found it, its negation in a wrapper otherwise.
+    template <class C, bool Wrapper>
     struct testing_sink {
-        N* test;
+        C* test;
         void* sink;
         hand_on_type hand_on;
         template <class E>
         RILL_ALWAYS_INLINE bool operator()(E&& e) const {
-            if (detail::drops<element>(*test, e))
-                return true;
+            if constexpr (Wrapper) {
+                if (detail::dropped_by_wrapper<element>(*test, e))
+                    return true;
+            } else {
+                if (detail::dropped_by_predicate<element>(*test, e))
+                    return true;
+            }
             return hand_on(sink, static_cast<E&&>(e));
         }
     };
     template <class N>
     static void walk_testing(void* callable, V& inner, void* sink, hand_on_type hand_on) {
-        detail::walker<V>::walk(inner, detail::no_limit{},
-                                testing_sink<N>{static_cast<N*>(callable), sink, hand_on});
+        if constexpr (std::is_same_v<N, predicate_type>) {
+            detail::walker<V>::walk(
+                inner, detail::no_limit{},
+                testing_sink<N, true>{static_cast<N*>(callable), sink, hand_on});
+        } else {
+            auto& predicate = static_cast<N*>(callable)->callable();
+            using predicate_t = std::remove_reference_t<decltype(predicate)>;
+            detail::walker<V>::walk(
+                inner, detail::no_limit{},
+                testing_sink<predicate_t, false>{std::addressof(predicate), sink, hand_on});
+        }
     }
 
     // The negated predicate is made inside the base's wrapper, which starts out empty: a
