@@ -19,13 +19,13 @@
 /// Keeps the first n elements of a view: `v | take(n)`.
 struct take : detail::holder {
     std::uint64_t count;
-    explicit take(std::uint64_t n) : count(n) {}
+    RILL_ALWAYS_INLINE explicit take(std::uint64_t n) : count(n) {}
 };
 
 /// Keeps the last n elements of a view, in order: `v | last(n)`.
 struct last : detail::holder {
     std::uint64_t count;
-    explicit last(std::uint64_t n) : count(n) {}
+    RILL_ALWAYS_INLINE explicit last(std::uint64_t n) : count(n) {}
 };
 
 /// A view of V's first count elements.
@@ -46,7 +46,7 @@ public:
     using element_type = detail::element_t<V>;
 
     /// Takes the first n elements of a copy of v.
-    explicit take_view(V const& v, std::uint64_t n) : view(v), count(n) {}
+    RILL_ALWAYS_INLINE explicit take_view(V const& v, std::uint64_t n) : view(v), count(n) {}
 
     RILL_ALWAYS_INLINE bool first() {
         if (count == 0 || !view.first())
@@ -163,7 +163,8 @@ struct walker<take_view<V, B>> : protocol_walker<take_view<V, B>> {
     /// From the element n after its first: the inner view's walk from there under the count
     /// left; where the count ends first, only the inner steps that find that out.
     template <class Limit, class Sink>
-    static void walk_from(view_type& v, std::uint64_t n, Limit limit, Sink&& sink) {
+    RILL_ALWAYS_INLINE static void walk_from(view_type& v, std::uint64_t n, Limit limit,
+                                             Sink&& sink) {
         if (n < v.count)
             walker<V>::walk_from(v.view, n, tighter(limit, v.count - n), sink);
         else if (v.count != 0 && v.view.first())
@@ -178,6 +179,11 @@ struct walker<take_view<V, B>> : protocol_walker<take_view<V, B>> {
         walker<V>::walk_back_on(v.view, tighter(limit, v.index + 1), sink);
     }
     static std::uint64_t advance(view_type& v, std::uint64_t n) { return v.advance(n); }
+    /// The inner steps through the whole count, which find out that it ends first.
+    static void step_through_count(view_type& v) {
+        if (v.count != 0 && v.view.first())
+            walker<V>::advance(v.view, v.count - 1);
+    }
     static std::uint64_t retreat(view_type& v, std::uint64_t n) { return v.retreat(n); }
     static bool same_position(view_type const& a, view_type const& b) {
         return a.index == b.index;
@@ -193,7 +199,7 @@ struct walker<take_view<V, B>> : protocol_walker<take_view<V, B>> {
 } // namespace detail
 
 template <class V, std::enable_if_t<is_view_v<V>, bool> = true>
-take_view<V, true> operator|(V const& v, take const& t) {
+RILL_ALWAYS_INLINE inline take_view<V, true> operator|(V const& v, take const& t) {
     return take_view<V, true>(v, t.count);
 }
 
