@@ -163,8 +163,7 @@ struct walker<take_view<V, B>> : protocol_walker<take_view<V, B>> {
     /// From the element n after its first: the inner view's walk from there under the count
     /// left; where the count ends first, only the inner steps that find that out.
     template <class Limit, class Sink>
-    RILL_ALWAYS_INLINE static void walk_from(view_type& v, std::uint64_t n, Limit limit,
-                                             Sink&& sink) {
+    static void walk_from(view_type& v, std::uint64_t n, Limit limit, Sink&& sink) {
         if (n < v.count)
             walker<V>::walk_from(v.view, n, tighter(limit, v.count - n), sink);
         else if (v.count != 0 && v.view.first())
@@ -179,11 +178,6 @@ struct walker<take_view<V, B>> : protocol_walker<take_view<V, B>> {
         walker<V>::walk_back_on(v.view, tighter(limit, v.index + 1), sink);
     }
     static std::uint64_t advance(view_type& v, std::uint64_t n) { return v.advance(n); }
-    /// The inner steps through the whole count, which find out that it ends first.
-    static void step_through_count(view_type& v) {
-        if (v.count != 0 && v.view.first())
-            walker<V>::advance(v.view, v.count - 1);
-    }
     static std::uint64_t retreat(view_type& v, std::uint64_t n) { return v.retreat(n); }
     static bool same_position(view_type const& a, view_type const& b) {
         return a.index == b.index;
