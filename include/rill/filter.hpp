@@ -97,27 +97,43 @@ class [[nodiscard]] filter_view
     template <class, class>
     friend struct detail::walker;
 
+    // The element as a walk of V hands it on, the call a walk hands each element kept to, and
+    // a whole walk of the inner view that tests with the callable found.
+    using handed = detail::reference_t<V>&&;
+    using hand_on_type = bool (*)(void*, handed);
+    using walk_type = void (*)(void*, V&, void*, hand_on_type);
+
+    // What find_ finds inside the wrapper: the callable to test with, and the walk that tests
+    // with it through a direct call, handing the elements kept on through a plain pointer (one
+    // indirect call per element kept rather than one per element). Optimised builds walk
+    // without it (see the walker) and leave it empty, so that no layer of a pipeline adds a
+    // walk of the layers below; a view made there and walked in an unoptimised translation unit
+    // tests through the wrapper.
+    struct found {
+        void* callable;
+        walk_type walk;
+    };
+    template <class N>
+    static constexpr walk_type walk_for() {
+        if constexpr (detail::optimised_build)
+            return nullptr;
+        else
+            return &walk_testing<N>;
+    }
+
     // How a walk tests an element: find_ finds the callable to test with inside the wrapper,
     // test_ calls it. Where the pipe built the wrapper around the negated predicate, and can
     // find it there, a walk calls it through one plain pointer instead of through the wrapper
     // on every element; otherwise the callable is the wrapper itself.
-    void* (*find_)(predicate_type&) = [](predicate_type& p) -> void* { return &p; };
+    found (*find_)(predicate_type&) = [](predicate_type& p) {
+        return found{&p, walk_for<predicate_type>()};
+    };
     bool (*test_)(void*, element) = [](void* p, element e) {
         return (*static_cast<predicate_type*>(p))(std::move(e));
     };
 
-    // The element as a walk of V hands it on, and the call a walk hands each element kept to.
-    using handed = detail::reference_t<V>&&;
-    using hand_on_type = bool (*)(void*, handed);
-
-    // How a whole walk runs: walk_ walks the inner view where the type of the callable that
-    // find_ finds is known, so that it tests each element through a direct call, and hands the
-    // elements kept to the sink through a plain pointer: one indirect call per element kept
-    // rather than one per element.
-    void (*walk_)(void*, V&, void*, hand_on_type) = &walk_testing<predicate_type>;
-
-    // The sink of walk_'s inner walk: the elements the test keeps go on to hand_on. The test is
-    // the predicate itself where walk_ found it, its negation in a wrapper otherwise.
+    // The sink of a walk's inner walk: the elements the test keeps go on to hand_on. The test is
+    // the predicate itself where find_ found it, its negation in a wrapper otherwise.
     template <class C, bool Wrapper>
     struct testing_sink {
         C* test;
@@ -171,13 +187,13 @@ public:
         : base(v, predicate_type()) {
         negate(detail::negated<std::decay_t<F>>(f));
 #if RILL_STD_FUNCTION_TARGET
-        find_ = [](predicate_type& p) -> void* {
-            return p.template target<detail::negated<std::decay_t<F>>>();
+        find_ = [](predicate_type& p) {
+            using negation = detail::negated<std::decay_t<F>>;
+            return found{p.template target<negation>(), walk_for<negation>()};
         };
         test_ = [](void* negated, element e) {
             return (*static_cast<detail::negated<std::decay_t<F>>*>(negated))(std::move(e));
         };
-        walk_ = &walk_testing<detail::negated<std::decay_t<F>>>;
 #endif
     }
 };
@@ -205,8 +221,12 @@ struct walker<filter_view<V, B>> : walker<match_view<V, std::function<bool(eleme
             match_walker::walk_testing(v.view, tester(v), limit, sink);
         } else {
             using to_type = handing<Limit, std::remove_reference_t<Sink>>;
-            auto const walk = v.walk_;
-            void* const callable = v.find_(v.predicate.get());
+            auto [callable, walk] = v.find_(v.predicate.get());
+            if (walk == nullptr) {
+                // Made in an optimised translation unit: tests through the wrapper.
+                walk = &view_type::template walk_testing<std::function<bool(element_t<V>)>>;
+                callable = &v.predicate.get();
+            }
             to_type to{sink, limit};
             walk(callable, v.view, &to, &hand_on<to_type>);
         }
@@ -215,9 +235,7 @@ struct walker<filter_view<V, B>> : walker<match_view<V, std::function<bool(eleme
     RILL_ALWAYS_INLINE static void walk_back(view_type& v, Limit limit, Sink&& sink) {
         match_walker::walk_back_testing(v.view, tester(v), limit, sink);
     }
-    static exact_size tally(view_type& v) {
-        return match_walker::tally_testing(v.view, tester(v));
-    }
+    static exact_size tally(view_type& v) { return match_walker::tally_testing(v.view, tester(v)); }
 
     /// The wrapper the view tests with, for its constructor to fill.
     static std::function<bool(element_t<V>)>& predicate_of(view_type& v) {
@@ -246,7 +264,7 @@ private:
     // test read after it stays an indirect call where it could have been inlined.
     RILL_ALWAYS_INLINE static auto tester(view_type& v) {
         auto const test = v.test_;
-        void* const callable = v.find_(v.predicate.get());
+        void* const callable = v.find_(v.predicate.get()).callable;
         return [callable, test](auto const& e) RILL_ALWAYS_INLINE { return test(callable, e); };
     }
 };
