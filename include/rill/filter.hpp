@@ -213,8 +213,9 @@ struct walker<filter_view<V, B>> : walker<match_view<V, std::function<bool(eleme
     using match_walker = walker<match_view<V, std::function<bool(element_t<V>)>, true>>;
 
     // Optimised, the test's plain pointer is seen through and the walk is the inner view's own
-    // loop; unoptimised, walk_ makes one indirect call per element kept instead of one per
-    // element. Both make the same calls of the predicate and the sink.
+    // loop; unoptimised, the walk that find_ finds beside the callable makes one indirect call
+    // per element kept instead of one per element. Both make the same calls of the predicate
+    // and the sink.
     template <class Limit, class Sink>
     RILL_ALWAYS_INLINE static void walk(view_type& v, Limit limit, Sink&& sink) {
         if constexpr (optimised_build) {
@@ -235,7 +236,9 @@ struct walker<filter_view<V, B>> : walker<match_view<V, std::function<bool(eleme
     RILL_ALWAYS_INLINE static void walk_back(view_type& v, Limit limit, Sink&& sink) {
         match_walker::walk_back_testing(v.view, tester(v), limit, sink);
     }
-    static exact_size tally(view_type& v) { return match_walker::tally_testing(v.view, tester(v)); }
+    static exact_size tally(view_type& v) {
+        return match_walker::tally_testing(v.view, tester(v));
+    }
 
     /// The wrapper the view tests with, for its constructor to fill.
     static std::function<bool(element_t<V>)>& predicate_of(view_type& v) {
