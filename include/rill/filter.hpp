@@ -37,27 +37,10 @@ public:
     RILL_ALWAYS_INLINE bool operator()(A&& a) {
         return !static_cast<bool>(detail::invoke(f_, static_cast<A&&>(a)));
     }
-    /// The callable it holds.
-    RILL_ALWAYS_INLINE F& callable() { return f_; }
 
 private:
     F f_;
 };
-
-/// Whether a filter view's test drops e, which it receives as a copy of type E: the predicate
-/// by its own answer, or a wrapper around its negation (a std::function) by the opposite of its
-/// answer.
-template <class E, class F>
-RILL_ALWAYS_INLINE inline bool dropped_by_predicate(F& predicate, E e) {
-    if constexpr (std::is_member_pointer_v<F>)
-        return static_cast<bool>(detail::invoke(predicate, static_cast<E&&>(e)));
-    else
-        return static_cast<bool>(predicate(static_cast<E&&>(e)));
-}
-template <class E, class W>
-RILL_ALWAYS_INLINE inline bool dropped_by_wrapper(W& negation, E e) {
-    return !negation(static_cast<E&&>(e));
-}
 
 /// Selects the filter_view constructor that wraps the predicate itself.
 struct negate_predicate_tag {};
@@ -97,73 +80,18 @@ class [[nodiscard]] filter_view
     template <class, class>
     friend struct detail::walker;
 
-    // The element as a walk of V hands it on, the call a walk hands each element kept to, and
-    // a whole walk of the inner view that tests with the callable found.
-    using handed = detail::reference_t<V>&&;
-    using hand_on_type = bool (*)(void*, handed);
-    using walk_type = void (*)(void*, V&, void*, hand_on_type);
-
-    // What find_ finds inside the wrapper: the callable to test with, and the walk that tests
-    // with it through a direct call, handing the elements kept on through a plain pointer (one
-    // indirect call per element kept rather than one per element). Optimised builds walk
-    // without it (see the walker) and leave it empty, so that no layer of a pipeline adds a
-    // walk of the layers below; a view made there and walked in an unoptimised translation unit
-    // tests through the wrapper.
-    struct found {
-        void* callable;
-        walk_type walk;
-    };
-    template <class N>
-    static constexpr walk_type walk_for() {
-        if constexpr (detail::optimised_build)
-            return nullptr;
-        else
-            return &walk_testing<N>;
-    }
-
     // How a walk tests an element: find_ finds the callable to test with inside the wrapper,
     // test_ calls it. Where the pipe built the wrapper around the negated predicate, and can
     // find it there, a walk calls it through one plain pointer instead of through the wrapper
     // on every element; otherwise the callable is the wrapper itself.
-    found (*find_)(predicate_type&) = [](predicate_type& p) {
-        return found{&p, walk_for<predicate_type>()};
-    };
-    bool (*test_)(void*, element) = [](void* p, element e) {
-        return (*static_cast<predicate_type*>(p))(std::move(e));
-    };
+    void* (*find_)(predicate_type&) = [](predicate_type& p) -> void* { return &p; };
+    bool (*test_)(void*, element) = &test_with<predicate_type>;
 
-    // The sink of a walk's inner walk: the elements the test keeps go on to hand_on. The test is
-    // the predicate itself where find_ found it, its negation in a wrapper otherwise.
-    template <class C, bool Wrapper>
-    struct testing_sink {
-        C* test;
-        void* sink;
-        hand_on_type hand_on;
-        template <class E>
-        RILL_ALWAYS_INLINE bool operator()(E&& e) const {
-            if constexpr (Wrapper) {
-                if (detail::dropped_by_wrapper<element>(*test, e))
-                    return true;
-            } else {
-                if (detail::dropped_by_predicate<element>(*test, e))
-                    return true;
-            }
-            return hand_on(sink, static_cast<E&&>(e));
-        }
-    };
+    // A function rather than a lambda, whose conversion to a pointer adds a call per element in
+    // unoptimised builds.
     template <class N>
-    static void walk_testing(void* callable, V& inner, void* sink, hand_on_type hand_on) {
-        if constexpr (std::is_same_v<N, predicate_type>) {
-            detail::walker<V>::walk(
-                inner, detail::no_limit{},
-                testing_sink<N, true>{static_cast<N*>(callable), sink, hand_on});
-        } else {
-            auto& predicate = static_cast<N*>(callable)->callable();
-            using predicate_t = std::remove_reference_t<decltype(predicate)>;
-            detail::walker<V>::walk(
-                inner, detail::no_limit{},
-                testing_sink<predicate_t, false>{std::addressof(predicate), sink, hand_on});
-        }
+    static bool test_with(void* test, element e) {
+        return (*static_cast<N*>(test))(static_cast<element&&>(e));
     }
 
     // The negated predicate is made inside the base's wrapper, which starts out empty: a
@@ -187,13 +115,10 @@ public:
         : base(v, predicate_type()) {
         negate(detail::negated<std::decay_t<F>>(f));
 #if RILL_STD_FUNCTION_TARGET
-        find_ = [](predicate_type& p) {
-            using negation = detail::negated<std::decay_t<F>>;
-            return found{p.template target<negation>(), walk_for<negation>()};
+        find_ = [](predicate_type& p) -> void* {
+            return p.template target<detail::negated<std::decay_t<F>>>();
         };
-        test_ = [](void* negated, element e) {
-            return (*static_cast<detail::negated<std::decay_t<F>>*>(negated))(std::move(e));
-        };
+        test_ = &test_with<detail::negated<std::decay_t<F>>>;
 #endif
     }
 };
@@ -212,25 +137,9 @@ struct walker<filter_view<V, B>> : walker<match_view<V, std::function<bool(eleme
     using view_type = filter_view<V, B>;
     using match_walker = walker<match_view<V, std::function<bool(element_t<V>)>, true>>;
 
-    // Optimised, the test's plain pointer is seen through and the walk is the inner view's own
-    // loop; unoptimised, the walk that find_ finds beside the callable makes one indirect call
-    // per element kept instead of one per element. Both make the same calls of the predicate
-    // and the sink.
     template <class Limit, class Sink>
     RILL_ALWAYS_INLINE static void walk(view_type& v, Limit limit, Sink&& sink) {
-        if constexpr (optimised_build) {
-            match_walker::walk_testing(v.view, tester(v), limit, sink);
-        } else {
-            using to_type = handing<Limit, std::remove_reference_t<Sink>>;
-            auto [callable, walk] = v.find_(v.predicate.get());
-            if (walk == nullptr) {
-                // Made in an optimised translation unit: tests through the wrapper.
-                walk = &view_type::template walk_testing<std::function<bool(element_t<V>)>>;
-                callable = &v.predicate.get();
-            }
-            to_type to{sink, limit};
-            walk(callable, v.view, &to, &hand_on<to_type>);
-        }
+        match_walker::walk_testing(v.view, tester(v), limit, sink);
     }
     template <class Limit, class Sink>
     RILL_ALWAYS_INLINE static void walk_back(view_type& v, Limit limit, Sink&& sink) {
@@ -246,28 +155,11 @@ struct walker<filter_view<V, B>> : walker<match_view<V, std::function<bool(eleme
     }
 
 private:
-    using handed = reference_t<V>&&;
-
-    // Where the elements a walk keeps go: the sink, under the walk's limit.
-    template <class Limit, class Sink>
-    struct handing {
-        Sink& sink;
-        Limit limit;
-    };
-    template <class To>
-    static bool hand_on(void* to, handed e) {
-        To& h = *static_cast<To*>(to);
-        if constexpr (std::is_same_v<decltype(h.limit), no_limit>)
-            return h.sink(static_cast<handed>(e));
-        else
-            return h.sink(static_cast<handed>(e)) && h.limit.spend();
-    }
-
     // The test is read before find_ runs: to the optimiser that call may change the view, and a
     // test read after it stays an indirect call where it could have been inlined.
     RILL_ALWAYS_INLINE static auto tester(view_type& v) {
         auto const test = v.test_;
-        void* const callable = v.find_(v.predicate.get()).callable;
+        void* const callable = v.find_(v.predicate.get());
         return [callable, test](auto const& e) RILL_ALWAYS_INLINE { return test(callable, e); };
     }
 };
