@@ -35,7 +35,7 @@ public:
 
     template <class A>
     RILL_ALWAYS_INLINE bool operator()(A&& a) {
-        return !static_cast<bool>(detail::invoke(f_, std::forward<A>(a)));
+        return !static_cast<bool>(detail::invoke(f_, static_cast<A&&>(a)));
     }
 
 private:
@@ -85,9 +85,14 @@ class [[nodiscard]] filter_view
     // find it there, a walk calls it through one plain pointer instead of through the wrapper
     // on every element; otherwise the callable is the wrapper itself.
     void* (*find_)(predicate_type&) = [](predicate_type& p) -> void* { return &p; };
-    bool (*test_)(void*, element) = [](void* p, element e) {
-        return (*static_cast<predicate_type*>(p))(std::move(e));
-    };
+    bool (*test_)(void*, element) = &test_with<predicate_type>;
+
+    // A function rather than a lambda, whose conversion to a pointer adds a call per element in
+    // unoptimised builds.
+    template <class N>
+    static bool test_with(void* test, element e) {
+        return (*static_cast<N*>(test))(static_cast<element&&>(e));
+    }
 
     // The negated predicate is made inside the base's wrapper, which starts out empty: a
     // wrapper made first and copied in is copied through its manager, and g++ at -O1, seeing
@@ -113,9 +118,7 @@ public:
         find_ = [](predicate_type& p) -> void* {
             return p.template target<detail::negated<std::decay_t<F>>>();
         };
-        test_ = [](void* negated, element e) {
-            return (*static_cast<detail::negated<std::decay_t<F>>*>(negated))(std::move(e));
-        };
+        test_ = &test_with<detail::negated<std::decay_t<F>>>;
 #endif
     }
 };

@@ -29,7 +29,8 @@ public:
     using element_type = T;
 
     /// The closed range from start to end; nothing to rely on until first() or last().
-    range_view(T start, T end) : value_(start), start_(start), end_(end), edge_(in_front) {}
+    RILL_ALWAYS_INLINE range_view(T start, T end)
+        : value_(start), start_(start), end_(end), edge_(in_front) {}
 
     RILL_ALWAYS_INLINE bool first() {
         value_ = start_;
@@ -99,25 +100,33 @@ struct walker<range_view<T>> : protocol_walker<range_view<T>> {
         return unsigned_type(unsigned_type(to) - unsigned_type(from));
     }
 
-    // A walk that runs to the end is, for g++, the plain counted loop, whose last step goes one
+    // Every forward walk ends here, handing on the values from `from` up to stop, both included. A
+    // walk that runs to the end is, for g++, the plain counted loop, whose last step goes one
     // past its last value, unless that value is the limit of T. A walk under a limit, one that
     // ends on the limit of T, and every walk for clang stop on their last value instead: clang
     // turns that loop into a closed form or vector code, also without a limit, where the other
     // one costs two tests more. Both loops hand on the same values, and neither steps beyond a
     // bound.
     template <class Limit, class Sink>
-    RILL_ALWAYS_INLINE static void walk_on(view_type& view, Limit limit, Sink&& sink) {
-        T const stop = plus(view.value_, limit.ahead(distance(view.value_, view.end_)));
+    RILL_ALWAYS_INLINE static void walk_up(T from, T stop, Sink& sink) {
         if (std::is_same_v<Limit, no_limit> && !stops_on_last &&
             stop != std::numeric_limits<T>::max()) {
-            for (T value = view.value_; value <= stop; ++value)
+            for (T value = from; value <= stop; ++value)
                 if (!sink(value))
                     return;
         } else {
-            for (T value = view.value_; sink(value); ++value)
+            T value = from;
+            while (sink(value)) {
                 if (value == stop)
                     return;
+                ++value;
+            }
         }
+    }
+    template <class Limit, class Sink>
+    RILL_ALWAYS_INLINE static void walk_on(view_type& view, Limit limit, Sink&& sink) {
+        T const from = view.value_;
+        walk_up<Limit>(from, plus(from, limit.ahead(distance(from, view.end_))), sink);
     }
     template <class Limit, class Sink>
     RILL_ALWAYS_INLINE static void walk_back_on(view_type& view, Limit limit, Sink&& sink) {
@@ -128,9 +137,21 @@ struct walker<range_view<T>> : protocol_walker<range_view<T>> {
                 if (!sink(value))
                     return;
         } else {
-            for (T value = view.value_; sink(value); --value)
+            T value = view.value_;
+            while (sink(value)) {
                 if (value == stop)
                     return;
+                --value;
+            }
+        }
+    }
+    /// From the value n after the start, at once.
+    template <class Limit, class Sink>
+    RILL_ALWAYS_INLINE static void walk_from(view_type& view, std::uint64_t n, Limit limit,
+                                             Sink&& sink) {
+        if (view.start_ <= view.end_ && n <= distance(view.start_, view.end_)) {
+            T const from = plus(view.start_, n);
+            walk_up<Limit>(from, plus(from, limit.ahead(distance(from, view.end_))), sink);
         }
     }
     RILL_ALWAYS_INLINE static std::uint64_t advance(view_type& view, std::uint64_t n) {
@@ -168,7 +189,7 @@ struct walker<range_view<T>> : protocol_walker<range_view<T>> {
 
 /// The integers from a to b, both included: `range(1, 5)` yields 1, 2, 3, 4, 5.
 template <class T>
-detail::unless_rill_object_t<T, range_view<T>> range(T a, T b) {
+RILL_ALWAYS_INLINE inline detail::unless_rill_object_t<T, range_view<T>> range(T a, T b) {
     return range_view<T>(a, b);
 }
 

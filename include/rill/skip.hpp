@@ -15,7 +15,7 @@
 /// Drops the first n elements of a view: `v | skip(n)`.
 struct skip : detail::holder {
     std::uint64_t count;
-    explicit skip(std::uint64_t n) : count(n) {}
+    RILL_ALWAYS_INLINE explicit skip(std::uint64_t n) : count(n) {}
 };
 
 /// A view of V's elements after the first count ones, walked forwards only.
@@ -31,7 +31,7 @@ public:
     using element_type = detail::element_t<V>;
 
     /// Skips the first n elements of a copy of v.
-    explicit skip_view(V const& v, std::uint64_t n) : view(v), count(n) {}
+    RILL_ALWAYS_INLINE explicit skip_view(V const& v, std::uint64_t n) : view(v), count(n) {}
 
     bool first() {
         if (!view.first())
@@ -101,7 +101,7 @@ struct walker<skip_view<V, B>> : protocol_walker<skip_view<V, B>> {
 } // namespace detail
 
 template <class V, std::enable_if_t<is_view_v<V>, bool> = true>
-skip_view<V, true> operator|(V const& v, skip const& s) {
+RILL_ALWAYS_INLINE inline skip_view<V, true> operator|(V const& v, skip const& s) {
     return skip_view<V, true>(v, s.count);
 }
 

@@ -19,13 +19,13 @@
 /// Keeps the first n elements of a view: `v | take(n)`.
 struct take : detail::holder {
     std::uint64_t count;
-    explicit take(std::uint64_t n) : count(n) {}
+    RILL_ALWAYS_INLINE explicit take(std::uint64_t n) : count(n) {}
 };
 
 /// Keeps the last n elements of a view, in order: `v | last(n)`.
 struct last : detail::holder {
     std::uint64_t count;
-    explicit last(std::uint64_t n) : count(n) {}
+    RILL_ALWAYS_INLINE explicit last(std::uint64_t n) : count(n) {}
 };
 
 /// A view of V's first count elements.
@@ -46,7 +46,7 @@ public:
     using element_type = detail::element_t<V>;
 
     /// Takes the first n elements of a copy of v.
-    explicit take_view(V const& v, std::uint64_t n) : view(v), count(n) {}
+    RILL_ALWAYS_INLINE explicit take_view(V const& v, std::uint64_t n) : view(v), count(n) {}
 
     RILL_ALWAYS_INLINE bool first() {
         if (count == 0 || !view.first())
@@ -199,7 +199,7 @@ struct walker<take_view<V, B>> : protocol_walker<take_view<V, B>> {
 } // namespace detail
 
 template <class V, std::enable_if_t<is_view_v<V>, bool> = true>
-take_view<V, true> operator|(V const& v, take const& t) {
+RILL_ALWAYS_INLINE inline take_view<V, true> operator|(V const& v, take const& t) {
     return take_view<V, true>(v, t.count);
 }
 
