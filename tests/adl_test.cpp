@@ -55,7 +55,6 @@ probe_missed adl_probe(...);
     X(checked_step)                                                                                \
     X(class_end)                                                                                   \
     X(collect)                                                                                     \
-    X(concat_operand_view)                                                                         \
     X(count_of)                                                                                    \
     X(counts_down)                                                                                 \
     X(cut)                                                                                         \
@@ -80,10 +79,10 @@ probe_missed adl_probe(...);
     X(required_literals)                                                                           \
     X(restore_exceptions)                                                                          \
     X(saturated_sum)                                                                               \
-    X(source_of)                                                                                   \
     X(text_of)                                                                                     \
     X(tighter)                                                                                     \
     X(uncalled_operation)                                                                          \
+    X(view_of)                                                                                     \
     X(all_of)                                                                                      \
     X(any_of)                                                                                      \
     X(convert)                                                                                     \

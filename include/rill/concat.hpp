@@ -82,33 +82,6 @@ template <class A, class B>
 inline constexpr bool has_concat_element_v<A, B, std::void_t<typename concat_element<A, B>::type>> =
     true;
 
-/// The view a concat operand becomes: a copy of a view, a container in place or owned, a copy
-/// of a built-in array; void for anything else.
-template <class S>
-auto concat_operand_view(S&& s) {
-    using T = remove_cvref_t<S>;
-    if constexpr (is_view_v<T>) {
-        return T(static_cast<S&&>(s));
-    } else if constexpr (is_container_v<T> && std::is_lvalue_reference_v<S>) {
-        return lvalue_source_t<T>(s);
-    } else if constexpr (is_container_v<T>) {
-        return container_wrapper_view<T, T, true>(static_cast<S&&>(s));
-    } else if constexpr (std::is_array_v<T> && std::rank_v<T> == 1) {
-        using array_type = std::array<std::remove_cv_t<std::remove_extent_t<T>>, std::extent_v<T>>;
-        return container_wrapper_view<array_type, array_type, true>(::to_array(s));
-    } else if constexpr (is_single_pass_v<T>) {
-        static_assert(always_false<T>,
-                      "concat walks its operand many times, so it cannot take a sequence that can "
-                      "be walked only once (such as std::views::istream); copy it into a "
-                      "container first");
-    } else {
-        static_assert(always_false<T>,
-                      "concat needs a view, a sequence with begin() and end() or a built-in array "
-                      "to append; start from range(a, b) for numbers, or put the elements in a "
-                      "container");
-    }
-}
-
 } // namespace detail
 
 /// The holder of concat: the view of the sequence to append.
@@ -121,9 +94,9 @@ struct concat_class : detail::holder {
 /// Appends a sequence's elements to a view: `a | concat(b)`.
 template <class S>
 auto concat(S&& s) {
-    using source = decltype(detail::concat_operand_view(static_cast<S&&>(s)));
-    if constexpr (!std::is_void_v<source>)
-        return concat_class<source>(detail::concat_operand_view(static_cast<S&&>(s)));
+    using source = detail::view_of_t<S>;
+    if constexpr (!detail::is_failed_stage_v<source>)
+        return concat_class<source>(detail::view_of(static_cast<S&&>(s)));
     else
         return detail::failed_stage{};
 }

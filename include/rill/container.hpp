@@ -572,6 +572,44 @@ constexpr std::array<std::remove_cv_t<T>, N> to_array(T (&&a)[N]) {
 
 namespace detail {
 
+/// The view a sequence becomes wherever rill takes one (on the left of |, and in zip, zip_with,
+/// concat and flatten's separator): a view copied (moved, when temporary), a named container
+/// referred to, a temporary one moved in (a constant one copied), a built-in array copied (moved,
+/// when temporary) into a std::array the view owns. Anything else fails with a message, and
+/// the call yields failed_stage.
+template <class S>
+auto view_of(S&& s) {
+    using plain = remove_cvref_t<S>;
+    if constexpr (is_view_v<plain>) {
+        return plain(static_cast<S&&>(s));
+    } else if constexpr (std::is_array_v<plain>) {
+        using array_type = decltype(::to_array(static_cast<S&&>(s)));
+        return container_wrapper_view<array_type, array_type, true>(
+            ::to_array(static_cast<S&&>(s)));
+    } else if constexpr (is_container_v<plain> && std::is_lvalue_reference_v<S>) {
+        return lvalue_source_t<plain>(s);
+    } else if constexpr (is_container_v<plain>) {
+        return container_wrapper_view<plain, plain, true>(static_cast<S&&>(s));
+    } else if constexpr (is_single_pass_v<plain>) {
+        static_assert(always_false<S>,
+                      "a view is walked many times, so it cannot start from a sequence that can "
+                      "be walked only once (such as std::views::istream); copy it into a "
+                      "container first");
+        return failed_stage{};
+    } else {
+        static_assert(always_false<S>,
+                      "the sequences given to zip, zip_with, concat and flatten must be views, "
+                      "sequences with begin() and end() (a standard container, std::span, a "
+                      "standard view) or built-in arrays; start from range(a, b) for numbers, or "
+                      "put the elements in a container");
+        return failed_stage{};
+    }
+}
+
+/// The view view_of makes of S.
+template <class S>
+using view_of_t = decltype(view_of(std::declval<S>()));
+
 template <class V, class H>
 using pipe_result_t = decltype(std::declval<V const&>() | std::declval<H const&>());
 
@@ -624,8 +662,7 @@ auto operator|(C const& c, H const& h) -> decltype(container_view(c) | h) {
 /// does not dangle. Sinks take the in-place path above: they finish within the expression.
 template <class C, class H, std::enable_if_t<detail::adapts_temporary_v<C, H>, bool> = true>
 auto operator|(C&& c, H const& h) {
-    using container = std::remove_cv_t<C>;
-    return container_wrapper_view<container, container, true>(static_cast<C&&>(c)) | h;
+    return detail::view_of(static_cast<C&&>(c)) | h;
 }
 
 /// The built-in array entry point: the array is copied into a std::array first. An adaptor's
@@ -637,7 +674,7 @@ template <class T, std::size_t N, class H,
 auto operator|(T const (&a)[N], H const& h) {
     using array_type = std::array<std::remove_cv_t<T>, N>;
     if constexpr (detail::keeps_left_v<detail::reference_view_t<array_type>, H>) {
-        return container_wrapper_view<array_type, array_type, true>(::to_array(a)) | h;
+        return detail::view_of(a) | h;
     } else {
         auto const copy = ::to_array(a);
         return container_view(copy) | h;

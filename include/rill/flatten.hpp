@@ -523,13 +523,9 @@ struct separator_part<E, S, std::enable_if_t<std::is_constructible_v<E, S const&
 };
 template <class E, class S>
 struct separator_part<E, S,
-                      std::enable_if_t<!std::is_constructible_v<E, S const&> && is_view_v<S>>> {
-    using type = S;
-};
-template <class E, class S>
-struct separator_part<
-    E, S, std::enable_if_t<!std::is_constructible_v<E, S const&> && is_container_v<S>>> {
-    using type = container_wrapper_view<S, S, true>;
+                      std::enable_if_t<!std::is_constructible_v<E, S const&> &&
+                                       (is_view_v<S> || is_container_v<S>)>> {
+    using type = view_of_t<S>;
 };
 template <class V, class S>
 using separator_part_t =
@@ -778,6 +774,9 @@ auto operator|(V const& v, flatten_with_class<S> const& h) {
                       "or views; transform each element into one first (a C string into a "
                       "std::string_view)");
         return detail::failed_stage{};
+    } else if constexpr (std::is_void_v<detail::separator_part_t<V, S>> &&
+                         detail::is_single_pass_v<S>) {
+        return detail::view_of(S(h.separator));
     } else if constexpr (std::is_void_v<detail::separator_part_t<V, S>>) {
         static_assert(detail::always_false<V>,
                       "flatten's separator must be one element of the flattened view's type or "
@@ -793,10 +792,8 @@ auto operator|(V const& v, flatten_with_class<S> const& h) {
         using element = detail::element_t<typename detail::flatten_parts<V>::inner_view>;
         if constexpr (std::is_same_v<part, detail::one_separator<element>>)
             return flatten_with_view<V, part, true>(v, part{element(h.separator)});
-        else if constexpr (std::is_same_v<part, S>)
-            return flatten_with_view<V, part, true>(v, h.separator);
         else
-            return flatten_with_view<V, part, true>(v, part(S(h.separator)));
+            return flatten_with_view<V, part, true>(v, detail::view_of(S(h.separator)));
     }
 }
 

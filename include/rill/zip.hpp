@@ -23,34 +23,6 @@
 
 namespace detail {
 
-/// The view a sequence given to an adaptor becomes: as on the left of |, a named container is
-/// referred to, a temporary one moved in, a built-in array copied and a view copied.
-template <class S>
-auto source_of(S&& s) {
-    using plain = remove_cvref_t<S>;
-    if constexpr (is_view_v<plain>) {
-        return plain(s);
-    } else if constexpr (std::is_array_v<plain>) {
-        using array_type = decltype(::to_array(static_cast<S&&>(s)));
-        return container_wrapper_view<array_type, array_type, true>(
-            ::to_array(static_cast<S&&>(s)));
-    } else if constexpr (is_container_v<plain> && std::is_lvalue_reference_v<S>) {
-        return lvalue_source_t<plain>(s);
-    } else if constexpr (is_container_v<plain>) {
-        // A temporary, moved in; a constant one cannot be moved, so it is copied.
-        return container_wrapper_view<plain, plain, true>(static_cast<S&&>(s));
-    } else {
-        static_assert(always_false<S>,
-                      "zip walks views, sequences with begin() and end() and built-in arrays "
-                      "side by side; start from range(a, b) for numbers, or put the elements in "
-                      "a container");
-        return failed_stage{};
-    }
-}
-
-template <class S>
-using source_t = decltype(source_of(std::declval<S>()));
-
 /// The element of a zip view: a pair of two parts, a tuple of more.
 template <class... E>
 struct zipped {
@@ -309,12 +281,12 @@ auto zip(S&&... s) {
                       "zip needs the sequences to walk side by side: write a | zip(b) or "
                       "zip(a, b, ...)");
         return detail::failed_stage{};
-    } else if constexpr ((detail::is_failed_stage_v<detail::source_t<S>> || ...)) {
+    } else if constexpr ((detail::is_failed_stage_v<detail::view_of_t<S>> || ...)) {
         return detail::failed_stage{};
     } else if constexpr (sizeof...(S) == 1) {
-        return (zip_class<detail::source_t<S>>(detail::source_of(static_cast<S&&>(s))), ...);
+        return (zip_class<detail::view_of_t<S>>(detail::view_of(static_cast<S&&>(s))), ...);
     } else {
-        return zip_view<detail::source_t<S>...>(detail::source_of(static_cast<S&&>(s))...);
+        return zip_view<detail::view_of_t<S>...>(detail::view_of(static_cast<S&&>(s))...);
     }
 }
 

@@ -160,11 +160,11 @@ auto zip_with(F&& f, S&&... s) {
                       "zip_with needs a callable and the sequences to walk side by side: write "
                       "a | zip_with(f, b) or zip_with(f, a, b, ...)");
     } else if constexpr (sizeof...(S) == 1) {
-        return (zip_with_class<F, detail::source_t<S>>(std::forward<F>(f),
-                                                       detail::source_of(static_cast<S&&>(s))),
+        return (zip_with_class<F, detail::view_of_t<S>>(std::forward<F>(f),
+                                                       detail::view_of(static_cast<S&&>(s))),
                 ...);
     } else {
-        return detail::make_zip_with<F>(f, detail::source_of(static_cast<S&&>(s))...);
+        return detail::make_zip_with<F>(f, detail::view_of(static_cast<S&&>(s))...);
     }
 }
 

@@ -1,4 +1,4 @@
-// expect: concat needs a view, a sequence with begin() and end() or a built-in array to append
+// expect: the sequences given to zip, zip_with, concat and flatten must be views, sequences with begin() and end()
 #include <rill/concat.hpp>
 #include <rill/container.hpp>
 #include <rill/print.hpp>

@@ -1,4 +1,4 @@
-// expect: zip walks views, sequences with begin() and end() and built-in arrays side by side
+// expect: the sequences given to zip, zip_with, concat and flatten must be views, sequences with begin() and end()
 #include <rill/zip.hpp>
 
 #include <vector>
