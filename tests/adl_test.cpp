@@ -51,17 +51,31 @@ probe_missed adl_probe(...);
     X(backward_last)                                                                               \
     X(backward_previous)                                                                           \
     X(begin_of)                                                                                    \
+    X(byte_commonness_rank)                                                                        \
+    X(bytes_equal)                                                                                 \
+    X(call_with_parts)                                                                             \
+    X(call_with_parts_at)                                                                          \
+    X(check_key_function)                                                                          \
     X(checked_extreme_of)                                                                          \
     X(checked_step)                                                                                \
     X(class_end)                                                                                   \
     X(collect)                                                                                     \
+    X(collect_elements)                                                                            \
+    X(copy_line)                                                                                   \
     X(count_of)                                                                                    \
     X(counts_down)                                                                                 \
     X(cut)                                                                                         \
+    X(cut_at)                                                                                      \
     X(end_of)                                                                                      \
     X(escape_length)                                                                               \
     X(extreme_of)                                                                                  \
+    X(extremes_of)                                                                                 \
+    X(fail_on_file)                                                                                \
+    X(fail_on_second_walk)                                                                         \
+    X(fail_on_stream)                                                                              \
+    X(find_line_feed_back)                                                                         \
     X(first_handed_on)                                                                             \
+    X(floor_of)                                                                                    \
     X(group_end)                                                                                   \
     X(invoke)                                                                                      \
     X(invoke2)                                                                                     \
@@ -69,20 +83,37 @@ probe_missed adl_probe(...);
     X(is_literal_pattern)                                                                          \
     X(is_regex_special)                                                                            \
     X(join_directly)                                                                               \
+    X(join_measured)                                                                               \
+    X(join_streamed)                                                                               \
+    X(keep_separator)                                                                              \
     X(known_size)                                                                                  \
     X(magnitude)                                                                                   \
+    X(make_zip_with)                                                                               \
+    X(mark_stream)                                                                                 \
+    X(points_to_iterable)                                                                          \
     X(put)                                                                                         \
     X(read_error_message)                                                                          \
     X(read_lines)                                                                                  \
     X(read_repeat)                                                                                 \
+    X(read_stream_on)                                                                              \
+    X(report_failed_write)                                                                         \
     X(require_backward_walk)                                                                       \
     X(required_literals)                                                                           \
     X(restore_exceptions)                                                                          \
     X(saturated_sum)                                                                               \
+    X(stream_line_from)                                                                            \
     X(text_of)                                                                                     \
+    X(text_of_separator)                                                                           \
     X(tighter)                                                                                     \
+    X(to_size)                                                                                     \
+    X(top_of)                                                                                      \
+    X(trimmed_length)                                                                              \
     X(uncalled_operation)                                                                          \
     X(view_of)                                                                                     \
+    X(widen_pipe)                                                                                  \
+    X(word_at)                                                                                     \
+    X(write_elements)                                                                              \
+    X(writes_classic_digits)                                                                       \
     X(all_of)                                                                                      \
     X(any_of)                                                                                      \
     X(convert)                                                                                     \
