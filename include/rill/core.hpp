@@ -865,13 +865,17 @@ private:
 
 /// Marks a path that no correct program takes (a jump that a valid iterator's position rules
 /// out), so that the optimiser drops the test that leads there.
-RILL_ALWAYS_INLINE inline void unreachable() {
 #if defined(__GNUC__)
+[[noreturn]] RILL_ALWAYS_INLINE inline void unreachable() {
     __builtin_unreachable();
-#elif defined(_MSC_VER)
-    __assume(false);
-#endif
 }
+#elif defined(_MSC_VER)
+[[noreturn]] inline void unreachable() {
+    __assume(false);
+}
+#else
+inline void unreachable() {}
+#endif
 
 namespace types {
 
@@ -1111,7 +1115,9 @@ public:
         }
         if (a.state_.at != place::on || b.state_.at != place::on)
             return (a.state_.at == place::on) == (b.state_.at == place::on);
-        if constexpr (forward)
+        if constexpr (random_access)
+            return a.state_.index == b.state_.index;
+        else if constexpr (forward)
             return walker<V>::same_position(*a.view_, *b.view_);
         else
             return true;
