@@ -81,6 +81,8 @@ static_assert(forward_v<decltype(numbers | take_while(is_odd))>);
 static_assert(forward_v<decltype(numbers | match(is_odd) | transform(square))>);
 static_assert(forward_v<decltype(range(1) | match(is_odd) | enumerate())>);
 static_assert(forward_v<decltype(repeat(4))>, "jumps, but has no end to reach");
+static_assert(!random_access_v<decltype(numbers | skip(1) | reverse)>,
+              "walks only backwards, so no jump reaches an element from its front");
 
 // Under the older rules, random access only where *it is a reference.
 static_assert(std::is_same_v<category_of<decltype(numbers | reverse | take(5) | stride(2))>,

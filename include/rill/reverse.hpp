@@ -95,7 +95,12 @@ struct walker<reverse_view<V, B>> {
     static exact_size size(view_type const& v) {
         return walker<W>::size(v.view);
     }
-    template <class W = V, std::enable_if_t<jumps_v<W> && has_known_size_v<W>, bool> = true>
+    // Only where V walks backwards, which is how the reversed view walks forwards: a reversed
+    // forward-only view (v | skip(1) | reverse) walks only backwards, and its iterators must not
+    // claim to reach an element by a jump from its front.
+    template <
+        class W = V,
+        std::enable_if_t<jumps_v<W> && has_known_size_v<W> && walks_backward_v<W>, bool> = true>
     static std::uint64_t index(view_type const& v) {
         return walker<W>::size(v.view).after(walker<W>::index(v.view)).saturated();
     }
