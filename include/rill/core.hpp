@@ -342,8 +342,8 @@ public:
             full_ = false;
         }
     }
-    RILL_ALWAYS_INLINE bool has_value() const noexcept { return full_; }
-    RILL_ALWAYS_INLINE explicit operator bool() const noexcept { return full_; }
+    bool has_value() const noexcept { return full_; }
+    explicit operator bool() const noexcept { return full_; }
     RILL_ALWAYS_INLINE T& operator*() noexcept { return room_.value; }
     RILL_ALWAYS_INLINE T const& operator*() const noexcept { return room_.value; }
     RILL_ALWAYS_INLINE T* operator->() noexcept { return address(room_.value); }
@@ -368,47 +368,6 @@ private:
         room(room const&) = delete;
         room& operator=(room const&) = delete;
         unsigned char bytes[sizeof(T)];
-        T value;
-    };
-    room room_;
-    bool full_ = false;
-};
-
-/// A slot for a trivially copyable T that is trivially copyable itself: what holds one copies
-/// and assigns as plain values, which the optimiser keeps in registers.
-template <class T>
-class plain_slot {
-    static_assert(std::is_trivially_copyable_v<T>);
-
-public:
-    plain_slot() = default;
-#if !defined(__clang__)
-    RILL_ALWAYS_INLINE plain_slot(plain_slot const& other) noexcept : full_(other.full_) {
-        ::new (static_cast<void*>(&room_.value)) T(other.room_.value);
-    }
-    RILL_ALWAYS_INLINE plain_slot& operator=(plain_slot const& other) noexcept {
-        ::new (static_cast<void*>(&room_.value)) T(other.room_.value);
-        full_ = other.full_;
-        return *this;
-    }
-    ~plain_slot() = default;
-#endif
-
-    template <class... A>
-    RILL_ALWAYS_INLINE T& emplace(A&&... a) {
-        ::new (static_cast<void*>(&room_.value)) T(static_cast<A&&>(a)...);
-        full_ = true;
-        return room_.value;
-    }
-    RILL_ALWAYS_INLINE bool has_value() const noexcept { return full_; }
-    RILL_ALWAYS_INLINE T& operator*() noexcept { return room_.value; }
-    RILL_ALWAYS_INLINE T const& operator*() const noexcept { return room_.value; }
-    RILL_ALWAYS_INLINE T* operator->() noexcept { return &room_.value; }
-    RILL_ALWAYS_INLINE T const* operator->() const noexcept { return &room_.value; }
-
-private:
-    union room {
-        room() {}
         T value;
     };
     room room_;
@@ -874,20 +833,6 @@ private:
     element const* element_ = nullptr;
 };
 
-/// Marks a path that no correct program takes (a jump that a valid iterator's position rules
-/// out), so that the optimiser drops the test that leads there.
-#if defined(__GNUC__)
-[[noreturn]] RILL_ALWAYS_INLINE inline void unreachable() {
-    __builtin_unreachable();
-}
-#elif defined(_MSC_VER)
-[[noreturn]] inline void unreachable() {
-    __assume(false);
-}
-#else
-inline void unreachable() {}
-#endif
-
 namespace types {
 
 /// Selects the iterator that end() returns.
@@ -901,12 +846,6 @@ struct at_end_tag {};
 /// view's references where they outlive the iterator (elements in a container) and copies of
 /// the elements otherwise, so that std::reverse_iterator, which reads through a copy of an
 /// iterator, never sees a dangling reference.
-///
-/// A random-access iterator also keeps its index, counted from first()'s element. Jumps, steps
-/// back, comparisons with an iterator that jumped and distances are arithmetic on indices
-/// alone, as on pointers: an iterator that jumped moves its view copy onto its element only to
-/// read it, by first() and one jump, so that a binary search costs what one over an array
-/// does. An iterator that only steps forwards walks its view as any other iterator does.
 template <class V>
 class view_iterator {
     static constexpr bool forward = has_same_position_v<V>;
@@ -918,24 +857,6 @@ class view_iterator {
     // Where the view copy is: on an element, past the end after a walk, or not walked at all
     // (the iterator end() returns, and a default-constructed one, which holds no view).
     enum class place : unsigned char { on, past_end, unwalked_end };
-    struct steps {
-        place at = place::unwalked_end;
-    };
-    // A random-access iterator's index, or the size at the end. Only the end of a view of 2^64
-    // elements lies beyond what a std::uint64_t holds: it is kept as index 0 reached by a move
-    // forwards, which reaches index 0 in no other way. An iterator that holds no view is at the
-    // end of whichever view it is compared with.
-    struct jumps {
-        std::uint64_t index = 0;
-        place at = place::unwalked_end; // of the view copy, until the iterator jumps
-        bool forwards = false; // the last move went forwards (at the end: the view has elements)
-        bool jumped = false;   // the view copy is not kept on the element: first() and a jump
-                               // move it there to read it
-    };
-    using state = std::conditional_t<random_access, jumps, steps>;
-    // Copies of an iterator that jumps copy a view that is a plain value as plain values.
-    using storage = std::conditional_t<random_access && std::is_trivially_copyable_v<V>,
-                                       plain_slot<V>, slot<V>>;
 
 public:
     using value_type = element_t<V>;
@@ -959,21 +880,13 @@ public:
     explicit view_iterator(V const& view) {
         view_.emplace(view);
         if (!view_->first())
-            state_.at = place::past_end;
+            place_ = place::past_end;
         else
-            state_.at = place::on;
+            place_ = place::on;
     }
     view_iterator(V const& view, at_end_tag) {
-        if constexpr (random_access) {
+        if constexpr (bidirectional || random_access)
             view_.emplace(view);
-            exact_size const size = walker<V>::size(*view_);
-            state_.index = size.last_index("a view of more than 2^64 elements has no end that "
-                                           "an iterator can reach") +
-                           1;
-            state_.forwards = !size.empty();
-        } else if constexpr (bidirectional) {
-            view_.emplace(view);
-        }
     }
     view_iterator(view_iterator const&) = default;
     view_iterator(view_iterator&&) = default;
@@ -982,45 +895,33 @@ public:
     /// default-constructed iterator is.
     view_iterator& operator=(view_iterator const& other) {
         if (this != &other) {
-            storage copy(other.view_);
-            take(std::move(copy), other.state_);
+            slot<V> copy(other.view_);
+            take(std::move(copy), other.place_);
         }
         return *this;
     }
     view_iterator&
     operator=(view_iterator&& other) noexcept(std::is_nothrow_move_constructible_v<V>) {
         if (this != &other)
-            take(std::move(other.view_), other.state_);
+            take(std::move(other.view_), other.place_);
         return *this;
     }
     ~view_iterator() = default;
 
-    RILL_ALWAYS_INLINE reference operator*() const {
-        if constexpr (random_access) {
-            if (state_.jumped)
-                return at(state_.index);
-        }
-        return view_->current();
-    }
+    RILL_ALWAYS_INLINE reference operator*() const { return view_->current(); }
     template <class P = pointer, std::enable_if_t<!std::is_void_v<P>, bool> = true>
     P operator->() const {
-        return std::addressof(**this);
+        return std::addressof(view_->current());
     }
 
     // Optimised, written as a choice rather than a branch, so that a compiler sees the end of a
     // loop of ++ and != as the view's own test, and counts (and unrolls) the loop; unoptimised,
     // the branch costs less.
     RILL_ALWAYS_INLINE view_iterator& operator++() {
-        if constexpr (random_access) {
-            ++state_.index;
-            state_.forwards = true;
-            if (state_.jumped)
-                return *this;
-        }
         if constexpr (optimised_build)
-            state_.at = view_->next() ? place::on : place::past_end;
+            place_ = view_->next() ? place::on : place::past_end;
         else if (!view_->next())
-            state_.at = place::past_end;
+            place_ = place::past_end;
         return *this;
     }
     view_iterator operator++(int) {
@@ -1030,16 +931,14 @@ public:
     }
 
     /// Steps back: from the end that end() returned onto the last element, from anywhere else
-    /// as previous() does; a random-access iterator by its index.
+    /// as previous() does; by a jump over a view that jumps but has no previous().
     template <bool B = bidirectional || random_access, std::enable_if_t<B, bool> = true>
-    RILL_ALWAYS_INLINE view_iterator& operator--() {
-        if constexpr (random_access) {
-            --state_.index;
-            state_.forwards = false;
-            state_.jumped = true;
+    view_iterator& operator--() {
+        if constexpr (bidirectional) {
+            bool const on = place_ == place::unwalked_end ? view_->last() : view_->previous();
+            place_ = on ? place::on : place::past_end;
         } else {
-            bool const on = state_.at == place::unwalked_end ? view_->last() : view_->previous();
-            state_.at = on ? place::on : place::past_end;
+            back_by(1);
         }
         return *this;
     }
@@ -1050,85 +949,68 @@ public:
         return before;
     }
 
-    /// n elements on, or back for a negative n.
+    /// n elements on, or back for a negative n, in one jump of the view.
     template <bool B = random_access, std::enable_if_t<B, bool> = true>
-    RILL_ALWAYS_INLINE view_iterator& operator+=(difference_type n) {
-        state_.index += static_cast<std::uint64_t>(n);
-        if (n != 0)
-            state_.forwards = n > 0;
-        state_.jumped = true;
+    view_iterator& operator+=(difference_type n) {
+        if (n > 0)
+            on_by(static_cast<std::uint64_t>(n));
+        else if (n < 0)
+            back_by(std::uint64_t(0) - static_cast<std::uint64_t>(n));
         return *this;
     }
     template <bool B = random_access, std::enable_if_t<B, bool> = true>
-    RILL_ALWAYS_INLINE view_iterator& operator-=(difference_type n) {
-        state_.index -= static_cast<std::uint64_t>(n);
-        if (n != 0)
-            state_.forwards = n < 0;
-        state_.jumped = true;
+    view_iterator& operator-=(difference_type n) {
+        if (n > 0)
+            back_by(static_cast<std::uint64_t>(n));
+        else if (n < 0)
+            on_by(std::uint64_t(0) - static_cast<std::uint64_t>(n));
         return *this;
     }
     template <bool B = random_access, std::enable_if_t<B, bool> = true>
-    RILL_ALWAYS_INLINE friend view_iterator operator+(view_iterator it, difference_type n) {
+    friend view_iterator operator+(view_iterator it, difference_type n) {
         return it += n;
     }
     template <bool B = random_access, std::enable_if_t<B, bool> = true>
-    RILL_ALWAYS_INLINE friend view_iterator operator+(difference_type n, view_iterator it) {
+    friend view_iterator operator+(difference_type n, view_iterator it) {
         return it += n;
     }
     template <bool B = random_access, std::enable_if_t<B, bool> = true>
-    RILL_ALWAYS_INLINE friend view_iterator operator-(view_iterator it, difference_type n) {
+    friend view_iterator operator-(view_iterator it, difference_type n) {
         return it -= n;
     }
     template <bool B = random_access, std::enable_if_t<B, bool> = true>
-    RILL_ALWAYS_INLINE reference operator[](difference_type n) const {
-        return at(state_.index + static_cast<std::uint64_t>(n));
+    reference operator[](difference_type n) const {
+        return *(*this + n);
     }
     /// How many steps lead from b to a; std::overflow_error where a std::ptrdiff_t cannot say.
     template <bool B = random_access, std::enable_if_t<B, bool> = true>
-    RILL_ALWAYS_INLINE friend difference_type operator-(view_iterator const& a,
-                                                        view_iterator const& b) {
-        std::uint64_t const to = a.state_.index;
-        std::uint64_t const from = b.state_.index;
-        bool const ahead = from <= to;
-        std::uint64_t const n = ahead ? to - from : from - to;
-        if (!a.on_index(b) || n > static_cast<std::uint64_t>(PTRDIFF_MAX))
-            return exact_distance(a.offset(b), b.offset(a));
-        return ahead ? static_cast<difference_type>(n) : -static_cast<difference_type>(n);
+    friend difference_type operator-(view_iterator const& a, view_iterator const& b) {
+        exact_size const to = a.offset(b);
+        exact_size const from = b.offset(a);
+        return from <= to ? distance(to - from) : -distance(from - to);
     }
     template <bool B = random_access, std::enable_if_t<B, bool> = true>
-    RILL_ALWAYS_INLINE friend bool operator<(view_iterator const& a, view_iterator const& b) {
-        if (!a.on_index(b))
-            return a.offset(b) < b.offset(a);
-        return a.state_.index < b.state_.index;
+    friend bool operator<(view_iterator const& a, view_iterator const& b) {
+        return a.offset(b) < b.offset(a);
     }
     template <bool B = random_access, std::enable_if_t<B, bool> = true>
-    RILL_ALWAYS_INLINE friend bool operator>(view_iterator const& a, view_iterator const& b) {
+    friend bool operator>(view_iterator const& a, view_iterator const& b) {
         return b < a;
     }
     template <bool B = random_access, std::enable_if_t<B, bool> = true>
-    RILL_ALWAYS_INLINE friend bool operator<=(view_iterator const& a, view_iterator const& b) {
+    friend bool operator<=(view_iterator const& a, view_iterator const& b) {
         return !(b < a);
     }
     template <bool B = random_access, std::enable_if_t<B, bool> = true>
-    RILL_ALWAYS_INLINE friend bool operator>=(view_iterator const& a, view_iterator const& b) {
+    friend bool operator>=(view_iterator const& a, view_iterator const& b) {
         return !(a < b);
     }
 
     /// Equal at the same element, or both at the end.
     RILL_ALWAYS_INLINE friend bool operator==(view_iterator const& a, view_iterator const& b) {
-        if constexpr (random_access) {
-            if (a.state_.jumped || b.state_.jumped) {
-                if (!a.view_.has_value() || !b.view_.has_value())
-                    return a.at_end() && b.at_end();
-                return a.state_.index == b.state_.index &&
-                       (a.state_.index != 0 || a.state_.forwards == b.state_.forwards);
-            }
-        }
-        if (a.state_.at != place::on || b.state_.at != place::on)
-            return (a.state_.at == place::on) == (b.state_.at == place::on);
-        if constexpr (random_access)
-            return a.state_.index == b.state_.index;
-        else if constexpr (forward)
+        if (a.place_ != place::on || b.place_ != place::on)
+            return (a.place_ == place::on) == (b.place_ == place::on);
+        if constexpr (forward)
             return walker<V>::same_position(*a.view_, *b.view_);
         else
             return true;
@@ -1138,59 +1020,51 @@ public:
     }
 
 private:
-    // Takes over a copy of another iterator's view and its state.
-    void take(storage&& view, state const& other) {
-        state_ = state{};
+    // Takes over a copy of another iterator's view and its place.
+    void take(slot<V>&& view, place at) {
+        place_ = place::unwalked_end;
         view_ = std::move(view);
-        state_ = other;
+        place_ = at;
     }
 
-    // Whether a random-access iterator is at the end: it holds no view, or its index is the
-    // size, which no jump from the first element reaches an element at.
-    RILL_ALWAYS_INLINE bool at_end() const {
-        if (!view_.has_value())
-            return true;
-        if (!state_.jumped)
-            return state_.at != place::on;
-        if (state_.index == 0 && state_.forwards)
-            return true;
-        V& view = *view_;
-        return !view.first() || walker<V>::advance(view, state_.index) != 0;
+    // n elements on from an element: onto the one there, or onto the end.
+    void on_by(std::uint64_t n) {
+        if (place_ == place::on && walker<V>::advance(*view_, n) != 0)
+            place_ = place::past_end;
     }
-    // The element at index i, which the iterator's position says is there: the view copy moved
-    // onto it by first() and a jump, which then reaches an element.
-    RILL_ALWAYS_INLINE reference at(std::uint64_t i) const {
-        V& view = *view_;
-        static_cast<void>(view.first());
-        if (walker<V>::advance(view, i) != 0)
-            unreachable();
-        return view.current();
+    // n elements back: from an element by the view's jump, from the end to the element n before
+    // it, reached from the first one (a view that jumps need not walk backwards).
+    void back_by(std::uint64_t n) {
+        if (place_ == place::on) {
+            walker<V>::retreat(*view_, n);
+            return;
+        }
+        exact_size const size = walker<V>::size(*view_);
+        view_->first();
+        walker<V>::advance(*view_, (size - exact_size(n)).saturated());
+        place_ = place::on;
     }
-    // Whether both positions are their indices: both iterators hold a view, and neither is the
-    // end of a view of 2^64 elements.
-    RILL_ALWAYS_INLINE bool on_index(view_iterator const& other) const {
-        return view_.has_value() && other.view_.has_value() &&
-               !(state_.index == 0 && state_.forwards) &&
-               !(other.state_.index == 0 && other.state_.forwards);
+    // The index of the element this iterator is on, or the size at the end; an iterator that
+    // holds no view (a default-constructed one) reads the size from the other one's view.
+    exact_size offset(view_iterator const& other) const {
+        if (place_ == place::on)
+            return walker<V>::index(*view_);
+        if (view_)
+            return walker<V>::size(*view_);
+        return other.view_ ? walker<V>::size(*other.view_) : exact_size(0);
     }
-    // The position of a random-access iterator: its index, or the size at the end; one that
-    // holds no view is at the end of the other one's view.
-    RILL_ALWAYS_INLINE exact_size offset(view_iterator const& other) const {
-        if (view_.has_value())
-            return {state_.index == 0 && state_.forwards ? 1u : 0u, state_.index};
-        return other.view_.has_value() ? walker<V>::size(*other.view_) : exact_size(0);
-    }
-    RILL_NOINLINE static difference_type exact_distance(exact_size to, exact_size from) {
-        std::uint64_t const n = (from <= to ? to - from : from - to).saturated();
+    static difference_type distance(exact_size steps) {
+        std::uint64_t const n =
+            steps.count("the distance between two iterators does not fit in a std::ptrdiff_t");
         if (n > static_cast<std::uint64_t>(PTRDIFF_MAX))
             exact_size::overflow(
                 "the distance between two iterators does not fit in a std::ptrdiff_t");
-        return from <= to ? static_cast<difference_type>(n) : -static_cast<difference_type>(n);
+        return static_cast<difference_type>(n);
     }
 
     // current() is a non-const member, and dereferencing an iterator is not.
-    mutable storage view_;
-    state state_;
+    mutable slot<V> view_;
+    place place_ = place::unwalked_end;
 };
 
 /// Base of every view class: begin() and end(), so that views work with range-based for, the
