@@ -344,7 +344,7 @@ TEST(RandomAccess, DistanceAndSizeTakeNoWalk) {
     random_access_fixture::zeros const many;
     auto const view = many | take(std::uint64_t(1) << 61) | reverse | stride(3);
     EXPECT_EQ(std::distance(view.begin(), view.end()), ((std::ptrdiff_t(1) << 61) + 2) / 3);
-    EXPECT_EQ(*std::next(view.begin(), std::ptrdiff_t(1) << 60), 0);
+    EXPECT_EQ(*std::next(view.begin(), std::ptrdiff_t(1) << 59), 0) << "one of its elements";
 #if __cplusplus >= 202002L && defined(__cpp_lib_ranges)
     auto const squares = range(1LL, 1LL << 62) | transform(square) | enumerate();
     EXPECT_EQ(std::ranges::size(squares), std::size_t(1) << 62);

@@ -184,8 +184,12 @@ public:
 private:
     void release() noexcept {
         if (block_->references.release())
-            delete block_;
+            destroy(block_);
     }
+    // Out of line: g++ at -O2, seeing the block deleted by one handle's release inlined beside
+    // another's, takes the second count for a use after free (it cannot see that the count was
+    // more than one); the last release is the rare path.
+    RILL_NOINLINE static void destroy(block* b) noexcept { delete b; }
 
     block* block_;
 };
