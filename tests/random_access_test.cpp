@@ -105,16 +105,18 @@ constexpr unsigned offers() {
 }
 template <class V>
 using group_of = detail::element_t<V>;
-auto const same = [](int a, int b) { return a == b; };
-auto const plus = [](int a, int b) { return a + b; };
-auto const half = [](int n) { return n % 2 != 0 ? std::optional<int>(n / 2) : std::nullopt; };
+[[maybe_unused]] auto const same = [](int a, int b) { return a == b; };
+[[maybe_unused]] auto const plus = [](int a, int b) { return a + b; };
+[[maybe_unused]] auto const half = [](int n) {
+    return n % 2 != 0 ? std::optional<int>(n / 2) : std::nullopt;
+};
 std::vector<std::vector<int>> const nested{{1}, {2, 3}};
-#define OFFERS_TYPE(V, bits, concept, category)                                                    \
+#define OFFERS_TYPE(V, bits, walk, category)                                                       \
     static_assert(offers<V>() == 0b##bits &&                                                       \
-                      std::is_same_v<concept_of<V>, std::concept##_iterator_tag> &&                \
+                      std::is_same_v<concept_of<V>, std::walk##_iterator_tag> &&                   \
                       std::is_same_v<category_of<V>, std::category##_iterator_tag>,                \
                   #V)
-#define OFFERS(view, bits, concept, category) OFFERS_TYPE(decltype(view), bits, concept, category)
+#define OFFERS(view, bits, walk, category) OFFERS_TYPE(decltype(view), bits, walk, category)
 OFFERS(numbers | skip(2), 111110, random_access, random_access);
 OFFERS(numbers | take(3), 111111, random_access, random_access);
 OFFERS(numbers | last(2), 111111, random_access, random_access);
