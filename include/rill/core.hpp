@@ -730,19 +730,115 @@ exact_size known_size(V const& view) {
     return walker<V>::size(view);
 }
 
+// What V's walker says of its elements (passing_walker says it for an adaptor): nothing, unless
+// it defines stable_elements and borrowed_elements.
+template <class V, class = void>
+struct walked_elements {
+    static constexpr bool stable = false;
+    static constexpr bool borrowed = false;
+};
+template <class V>
+struct walked_elements<V, std::void_t<decltype(walker<V>::stable_elements)>> {
+    static constexpr bool stable = walker<V>::stable_elements;
+    static constexpr bool borrowed = walker<V>::borrowed_elements;
+};
+
 /// Whether the references a view's walk hands on stay valid after the walk steps on and after
 /// the walked copy is gone (they point into a container): then apply need not copy each
 /// element, and iterators hand them out.
 template <class V>
-inline constexpr bool stable_elements_v = false;
+inline constexpr bool stable_elements_v = walked_elements<V>::stable;
 
 /// Whether every reference a walk of V hands on, or holds inside the values it hands on, points
 /// outside the view and all its copies, into a caller's container: then what a sink keeps of an
 /// element may go on referring to it after the view is gone. A reference view over a container
-/// says so, an adaptor that passes elements on says what its inner view says, and any other view
-/// (one that owns its container, computes its elements, or is not known to rill) does not.
+/// says so, an adaptor that passes elements on says what its inner view says (its walker's
+/// line), and any other view (one that owns its container, computes its elements, or is not
+/// known to rill) does not.
 template <class V>
-inline constexpr bool borrowed_elements_v = false;
+inline constexpr bool borrowed_elements_v = walked_elements<V>::borrowed;
+
+/// What an adaptor's walker leaves to its inner view, each as the inner view's walker does it:
+enum class passes : unsigned char {
+    position,     // same_position: on the same element where the inner views are
+    size,         // size: as many elements as the inner view
+    advance,      // advance: next() is the inner view's
+    retreat,      // retreat: previous() is the inner view's
+    index,        // index: the inner view's, where it jumps (next() and previous() must pass too)
+    walk_on,      // walk_on: from an element on, forwards as the inner view
+    walk_back_on, // walk_back_on: backwards as the inner view
+    elements,     // stable and borrowed elements: it hands on the inner view's elements
+    borrowing,    // borrowed elements: what it hands on refers to no more than the inner elements
+};
+
+template <class M>
+struct member_of;
+template <class View, class Inner>
+struct member_of<Inner View::*> {
+    using view = View;
+    using inner = Inner;
+};
+
+/// The walker of an adaptor whose inner view is the data member Inner, for its walker to derive
+/// from: `walker<skip_view<V, B>> : passing_walker<&skip_view<V, B>::view, passes::position,
+/// ...>` names in one line what the adaptor leaves to its inner view, and what it does not name
+/// walks the adaptor's own protocol, which is never wrong, only slower. What the inner view does
+/// not offer (a position, a size, an index) the adaptor does not offer either. The derived walker
+/// defines what it does in a way of its own, which hides what the line would give.
+template <auto Inner, passes... What>
+struct passing_walker : protocol_walker<typename member_of<decltype(Inner)>::view> {
+private:
+    using view_type = typename member_of<decltype(Inner)>::view;
+    using inner = typename member_of<decltype(Inner)>::inner;
+    using own = protocol_walker<view_type>;
+    static constexpr bool names(passes p) { return ((p == What) || ...); }
+
+public:
+    static constexpr bool stable_elements = names(passes::elements) && stable_elements_v<inner>;
+    static constexpr bool borrowed_elements =
+        (names(passes::elements) || names(passes::borrowing)) && borrowed_elements_v<inner>;
+
+    template <class Limit, class Sink>
+    RILL_ALWAYS_INLINE static void walk_on(view_type& v, Limit limit, Sink&& sink) {
+        if constexpr (names(passes::walk_on))
+            walker<inner>::walk_on(v.*Inner, limit, sink);
+        else
+            own::walk_on(v, limit, sink);
+    }
+    template <class Limit, class Sink>
+    RILL_ALWAYS_INLINE static void walk_back_on(view_type& v, Limit limit, Sink&& sink) {
+        if constexpr (names(passes::walk_back_on))
+            walker<inner>::walk_back_on(v.*Inner, limit, sink);
+        else
+            own::walk_back_on(v, limit, sink);
+    }
+    RILL_ALWAYS_INLINE static std::uint64_t advance(view_type& v, std::uint64_t n) {
+        if constexpr (names(passes::advance))
+            return walker<inner>::advance(v.*Inner, n);
+        else
+            return own::advance(v, n);
+    }
+    RILL_ALWAYS_INLINE static std::uint64_t retreat(view_type& v, std::uint64_t n) {
+        if constexpr (names(passes::retreat))
+            return walker<inner>::retreat(v.*Inner, n);
+        else
+            return own::retreat(v, n);
+    }
+    template <class I = inner,
+              std::enable_if_t<names(passes::position) && has_same_position_v<I>, bool> = true>
+    RILL_ALWAYS_INLINE static bool same_position(view_type const& a, view_type const& b) {
+        return walker<I>::same_position(a.*Inner, b.*Inner);
+    }
+    template <class I = inner,
+              std::enable_if_t<names(passes::size) && has_known_size_v<I>, bool> = true>
+    RILL_ALWAYS_INLINE static exact_size size(view_type const& v) {
+        return walker<I>::size(v.*Inner);
+    }
+    template <class I = inner, std::enable_if_t<names(passes::index) && jumps_v<I>, bool> = true>
+    RILL_ALWAYS_INLINE static std::uint64_t index(view_type const& v) {
+        return walker<I>::index(v.*Inner);
+    }
+};
 
 /// The value form of an element: std::pair, std::tuple and enumerate's indexed with references in
 /// them become the same of values, at every depth; anything else stays as it is.
