@@ -620,8 +620,15 @@ private:
 template <class V, class = void>
 struct walker;
 
+/// What a walker hands on that is no inner view's elements (see stable_elements_v).
+struct no_inner_elements {};
+
 template <class V>
 struct protocol_walker {
+    // Elements of V's own: neither stable nor borrowed, unless V says so.
+    using elements_of = no_inner_elements;
+    using borrowed_of = no_inner_elements;
+
     /// Walks the whole view from first(): hands elements to sink, at most as many as the limit
     /// allows, until sink answers false or the view ends.
     template <class Limit, class Sink>
@@ -730,33 +737,25 @@ exact_size known_size(V const& view) {
     return walker<V>::size(view);
 }
 
-// What V's walker says of its elements (passing_walker says it for an adaptor): nothing, unless
-// it defines stable_elements and borrowed_elements.
-template <class V, class = void>
-struct walked_elements {
-    static constexpr bool stable = false;
-    static constexpr bool borrowed = false;
-};
-template <class V>
-struct walked_elements<V, std::void_t<decltype(walker<V>::stable_elements)>> {
-    static constexpr bool stable = walker<V>::stable_elements;
-    static constexpr bool borrowed = walker<V>::borrowed_elements;
-};
-
 /// Whether the references a view's walk hands on stay valid after the walk steps on and after
 /// the walked copy is gone (they point into a container): then apply need not copy each
-/// element, and iterators hand them out.
+/// element, and iterators hand them out. An adaptor's walker says it through elements_of: the
+/// inner view whose elements it hands on (passing_walker's passes::elements).
 template <class V>
-inline constexpr bool stable_elements_v = walked_elements<V>::stable;
+inline constexpr bool stable_elements_v = stable_elements_v<typename walker<V>::elements_of>;
+template <>
+inline constexpr bool stable_elements_v<no_inner_elements> = false;
 
 /// Whether every reference a walk of V hands on, or holds inside the values it hands on, points
 /// outside the view and all its copies, into a caller's container: then what a sink keeps of an
 /// element may go on referring to it after the view is gone. A reference view over a container
 /// says so, an adaptor that passes elements on says what its inner view says (its walker's
-/// line), and any other view (one that owns its container, computes its elements, or is not
-/// known to rill) does not.
+/// borrowed_of), and any other view (one that owns its container, computes its elements, or is
+/// not known to rill) does not.
 template <class V>
-inline constexpr bool borrowed_elements_v = walked_elements<V>::borrowed;
+inline constexpr bool borrowed_elements_v = borrowed_elements_v<typename walker<V>::borrowed_of>;
+template <>
+inline constexpr bool borrowed_elements_v<no_inner_elements> = false;
 
 /// What an adaptor's walker leaves to its inner view, each as the inner view's walker does it:
 enum class passes : unsigned char {
@@ -779,66 +778,95 @@ struct member_of<Inner View::*> {
     using inner = Inner;
 };
 
-/// The walker of an adaptor whose inner view is the data member Inner, for its walker to derive
-/// from: `walker<skip_view<V, B>> : passing_walker<&skip_view<V, B>::view, passes::position,
-/// ...>` names in one line what the adaptor leaves to its inner view, and what it does not name
-/// walks the adaptor's own protocol, which is never wrong, only slower. What the inner view does
-/// not offer (a position, a size, an index) the adaptor does not offer either. The derived walker
-/// defines what it does in a way of its own, which hides what the line would give.
-template <auto Inner, passes... What>
-struct passing_walker : protocol_walker<typename member_of<decltype(Inner)>::view> {
-private:
-    using view_type = typename member_of<decltype(Inner)>::view;
-    using inner = typename member_of<decltype(Inner)>::inner;
-    using own = protocol_walker<view_type>;
-    static constexpr bool names(passes p) { return ((p == What) || ...); }
-
-public:
-    static constexpr bool stable_elements = names(passes::elements) && stable_elements_v<inner>;
-    static constexpr bool borrowed_elements =
-        (names(passes::elements) || names(passes::borrowing)) && borrowed_elements_v<inner>;
-
-    template <class Limit, class Sink>
-    RILL_ALWAYS_INLINE static void walk_on(view_type& v, Limit limit, Sink&& sink) {
-        if constexpr (names(passes::walk_on))
-            walker<inner>::walk_on(v.*Inner, limit, sink);
-        else
-            own::walk_on(v, limit, sink);
-    }
-    template <class Limit, class Sink>
-    RILL_ALWAYS_INLINE static void walk_back_on(view_type& v, Limit limit, Sink&& sink) {
-        if constexpr (names(passes::walk_back_on))
-            walker<inner>::walk_back_on(v.*Inner, limit, sink);
-        else
-            own::walk_back_on(v, limit, sink);
-    }
-    RILL_ALWAYS_INLINE static std::uint64_t advance(view_type& v, std::uint64_t n) {
-        if constexpr (names(passes::advance))
-            return walker<inner>::advance(v.*Inner, n);
-        else
-            return own::advance(v, n);
-    }
-    RILL_ALWAYS_INLINE static std::uint64_t retreat(view_type& v, std::uint64_t n) {
-        if constexpr (names(passes::retreat))
-            return walker<inner>::retreat(v.*Inner, n);
-        else
-            return own::retreat(v, n);
-    }
-    template <class I = inner,
-              std::enable_if_t<names(passes::position) && has_same_position_v<I>, bool> = true>
-    RILL_ALWAYS_INLINE static bool same_position(view_type const& a, view_type const& b) {
+// One thing passing_walker leaves to the inner view Inner, over the walker Base; the
+// specializations below, one per word. The walks and steps are forced inline, as in a walker of
+// their own: a call in each step of each stage grows an optimised pipeline.
+template <passes P, auto Inner, class Base>
+struct passing;
+template <auto Inner, class Base>
+struct passing<passes::position, Inner, Base> : Base {
+    template <class I = typename member_of<decltype(Inner)>::inner,
+              std::enable_if_t<has_same_position_v<I>, bool> = true>
+    static bool same_position(typename member_of<decltype(Inner)>::view const& a,
+                              typename member_of<decltype(Inner)>::view const& b) {
         return walker<I>::same_position(a.*Inner, b.*Inner);
     }
-    template <class I = inner,
-              std::enable_if_t<names(passes::size) && has_known_size_v<I>, bool> = true>
-    RILL_ALWAYS_INLINE static exact_size size(view_type const& v) {
+};
+template <auto Inner, class Base>
+struct passing<passes::size, Inner, Base> : Base {
+    template <class I = typename member_of<decltype(Inner)>::inner,
+              std::enable_if_t<has_known_size_v<I>, bool> = true>
+    static exact_size size(typename member_of<decltype(Inner)>::view const& v) {
         return walker<I>::size(v.*Inner);
     }
-    template <class I = inner, std::enable_if_t<names(passes::index) && jumps_v<I>, bool> = true>
-    RILL_ALWAYS_INLINE static std::uint64_t index(view_type const& v) {
+};
+template <auto Inner, class Base>
+struct passing<passes::index, Inner, Base> : Base {
+    template <class I = typename member_of<decltype(Inner)>::inner,
+              std::enable_if_t<jumps_v<I>, bool> = true>
+    static std::uint64_t index(typename member_of<decltype(Inner)>::view const& v) {
         return walker<I>::index(v.*Inner);
     }
 };
+template <auto Inner, class Base>
+struct passing<passes::advance, Inner, Base> : Base {
+    RILL_ALWAYS_INLINE static std::uint64_t advance(typename member_of<decltype(Inner)>::view& v,
+                                                    std::uint64_t n) {
+        return walker<typename member_of<decltype(Inner)>::inner>::advance(v.*Inner, n);
+    }
+};
+template <auto Inner, class Base>
+struct passing<passes::retreat, Inner, Base> : Base {
+    RILL_ALWAYS_INLINE static std::uint64_t retreat(typename member_of<decltype(Inner)>::view& v,
+                                                    std::uint64_t n) {
+        return walker<typename member_of<decltype(Inner)>::inner>::retreat(v.*Inner, n);
+    }
+};
+template <auto Inner, class Base>
+struct passing<passes::walk_on, Inner, Base> : Base {
+    template <class Limit, class Sink>
+    RILL_ALWAYS_INLINE static void walk_on(typename member_of<decltype(Inner)>::view& v,
+                                           Limit limit, Sink&& sink) {
+        walker<typename member_of<decltype(Inner)>::inner>::walk_on(v.*Inner, limit, sink);
+    }
+};
+template <auto Inner, class Base>
+struct passing<passes::walk_back_on, Inner, Base> : Base {
+    template <class Limit, class Sink>
+    RILL_ALWAYS_INLINE static void walk_back_on(typename member_of<decltype(Inner)>::view& v,
+                                                Limit limit, Sink&& sink) {
+        walker<typename member_of<decltype(Inner)>::inner>::walk_back_on(v.*Inner, limit, sink);
+    }
+};
+template <auto Inner, class Base>
+struct passing<passes::elements, Inner, Base> : Base {
+    using elements_of = typename member_of<decltype(Inner)>::inner;
+    using borrowed_of = typename member_of<decltype(Inner)>::inner;
+};
+template <auto Inner, class Base>
+struct passing<passes::borrowing, Inner, Base> : Base {
+    using borrowed_of = typename member_of<decltype(Inner)>::inner;
+};
+
+template <auto Inner, class Base, passes... What>
+struct passing_all {
+    using type = Base;
+};
+template <auto Inner, class Base, passes P, passes... What>
+struct passing_all<Inner, Base, P, What...> {
+    using type = passing<P, Inner, typename passing_all<Inner, Base, What...>::type>;
+};
+
+/// The walker of an adaptor whose inner view is its data member Inner, for its walker to derive
+/// from: `walker<skip_view<V, B>> : passing_walker<&skip_view<V, B>::view, passes::position,
+/// ...>` names in one line what the adaptor leaves to its inner view, and what it does not name
+/// walks the adaptor's own protocol, which is never wrong, only slower. What the inner view does
+/// not offer (a position, a size, an index) the adaptor does not offer either. What the derived
+/// walker defines itself hides what the line would give.
+template <auto Inner, passes... What>
+struct passing_walker
+    : passing_all<Inner, protocol_walker<typename member_of<decltype(Inner)>::view>,
+                  What...>::type {};
 
 /// The value form of an element: std::pair, std::tuple and enumerate's indexed with references in
 /// them become the same of values, at every depth; anything else stays as it is.
