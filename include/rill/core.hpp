@@ -777,6 +777,11 @@ struct member_of<Inner View::*> {
     using view = View;
     using inner = Inner;
 };
+// The view whose data member Inner is, and the inner view it holds there.
+template <auto Inner>
+using outer_of = typename member_of<decltype(Inner)>::view;
+template <auto Inner>
+using inner_of = typename member_of<decltype(Inner)>::inner;
 
 // One thing passing_walker leaves to the inner view Inner, over the walker Base; the
 // specializations below, one per word. The walks and steps are forced inline, as in a walker of
@@ -785,67 +790,59 @@ template <passes P, auto Inner, class Base>
 struct passing;
 template <auto Inner, class Base>
 struct passing<passes::position, Inner, Base> : Base {
-    template <class I = typename member_of<decltype(Inner)>::inner,
-              std::enable_if_t<has_same_position_v<I>, bool> = true>
-    static bool same_position(typename member_of<decltype(Inner)>::view const& a,
-                              typename member_of<decltype(Inner)>::view const& b) {
+    template <class I = inner_of<Inner>, std::enable_if_t<has_same_position_v<I>, bool> = true>
+    static bool same_position(outer_of<Inner> const& a, outer_of<Inner> const& b) {
         return walker<I>::same_position(a.*Inner, b.*Inner);
     }
 };
 template <auto Inner, class Base>
 struct passing<passes::size, Inner, Base> : Base {
-    template <class I = typename member_of<decltype(Inner)>::inner,
-              std::enable_if_t<has_known_size_v<I>, bool> = true>
-    static exact_size size(typename member_of<decltype(Inner)>::view const& v) {
+    template <class I = inner_of<Inner>, std::enable_if_t<has_known_size_v<I>, bool> = true>
+    static exact_size size(outer_of<Inner> const& v) {
         return walker<I>::size(v.*Inner);
     }
 };
 template <auto Inner, class Base>
 struct passing<passes::index, Inner, Base> : Base {
-    template <class I = typename member_of<decltype(Inner)>::inner,
-              std::enable_if_t<jumps_v<I>, bool> = true>
-    static std::uint64_t index(typename member_of<decltype(Inner)>::view const& v) {
+    template <class I = inner_of<Inner>, std::enable_if_t<jumps_v<I>, bool> = true>
+    static std::uint64_t index(outer_of<Inner> const& v) {
         return walker<I>::index(v.*Inner);
     }
 };
 template <auto Inner, class Base>
 struct passing<passes::advance, Inner, Base> : Base {
-    RILL_ALWAYS_INLINE static std::uint64_t advance(typename member_of<decltype(Inner)>::view& v,
-                                                    std::uint64_t n) {
-        return walker<typename member_of<decltype(Inner)>::inner>::advance(v.*Inner, n);
+    RILL_ALWAYS_INLINE static std::uint64_t advance(outer_of<Inner>& v, std::uint64_t n) {
+        return walker<inner_of<Inner>>::advance(v.*Inner, n);
     }
 };
 template <auto Inner, class Base>
 struct passing<passes::retreat, Inner, Base> : Base {
-    RILL_ALWAYS_INLINE static std::uint64_t retreat(typename member_of<decltype(Inner)>::view& v,
-                                                    std::uint64_t n) {
-        return walker<typename member_of<decltype(Inner)>::inner>::retreat(v.*Inner, n);
+    RILL_ALWAYS_INLINE static std::uint64_t retreat(outer_of<Inner>& v, std::uint64_t n) {
+        return walker<inner_of<Inner>>::retreat(v.*Inner, n);
     }
 };
 template <auto Inner, class Base>
 struct passing<passes::walk_on, Inner, Base> : Base {
     template <class Limit, class Sink>
-    RILL_ALWAYS_INLINE static void walk_on(typename member_of<decltype(Inner)>::view& v,
-                                           Limit limit, Sink&& sink) {
-        walker<typename member_of<decltype(Inner)>::inner>::walk_on(v.*Inner, limit, sink);
+    RILL_ALWAYS_INLINE static void walk_on(outer_of<Inner>& v, Limit limit, Sink&& sink) {
+        walker<inner_of<Inner>>::walk_on(v.*Inner, limit, sink);
     }
 };
 template <auto Inner, class Base>
 struct passing<passes::walk_back_on, Inner, Base> : Base {
     template <class Limit, class Sink>
-    RILL_ALWAYS_INLINE static void walk_back_on(typename member_of<decltype(Inner)>::view& v,
-                                                Limit limit, Sink&& sink) {
-        walker<typename member_of<decltype(Inner)>::inner>::walk_back_on(v.*Inner, limit, sink);
+    RILL_ALWAYS_INLINE static void walk_back_on(outer_of<Inner>& v, Limit limit, Sink&& sink) {
+        walker<inner_of<Inner>>::walk_back_on(v.*Inner, limit, sink);
     }
 };
 template <auto Inner, class Base>
 struct passing<passes::elements, Inner, Base> : Base {
-    using elements_of = typename member_of<decltype(Inner)>::inner;
-    using borrowed_of = typename member_of<decltype(Inner)>::inner;
+    using elements_of = inner_of<Inner>;
+    using borrowed_of = inner_of<Inner>;
 };
 template <auto Inner, class Base>
 struct passing<passes::borrowing, Inner, Base> : Base {
-    using borrowed_of = typename member_of<decltype(Inner)>::inner;
+    using borrowed_of = inner_of<Inner>;
 };
 
 template <auto Inner, class Base, passes... What>
@@ -864,9 +861,7 @@ struct passing_all<Inner, Base, P, What...> {
 /// not offer (a position, a size, an index) the adaptor does not offer either. What the derived
 /// walker defines itself hides what the line would give.
 template <auto Inner, passes... What>
-struct passing_walker
-    : passing_all<Inner, protocol_walker<typename member_of<decltype(Inner)>::view>,
-                  What...>::type {};
+struct passing_walker : passing_all<Inner, protocol_walker<outer_of<Inner>>, What...>::type {};
 
 /// The value form of an element: std::pair, std::tuple and enumerate's indexed with references in
 /// them become the same of values, at every depth; anything else stays as it is.

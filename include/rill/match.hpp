@@ -113,7 +113,6 @@ private:
 
 namespace detail {
 
-
 /// A match view walks its inner view and hands on what the predicate accepts, testing each
 /// element once, as its protocol walk does. A filter view walks the same way with a test of
 /// its own, which is why the walks take the test as a parameter.

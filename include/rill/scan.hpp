@@ -71,9 +71,9 @@ namespace detail {
 /// A scan view walks its inner view and hands on the running value, which is fold's: made of V's
 /// elements where V borrows them, owned otherwise.
 template <class V, class T, class F, class U, bool B>
-struct walker<scan_view<V, T, F, U, B>> : passing_walker<&scan_view<V, T, F, U, B>::view,
-                                                         passes::position, passes::size,
-                                                         passes::borrowing> {
+struct walker<scan_view<V, T, F, U, B>>
+    : passing_walker<&scan_view<V, T, F, U, B>::view, passes::position, passes::size,
+                     passes::borrowing> {
     using view_type = scan_view<V, T, F, U, B>;
 
     template <class Limit, class Sink>

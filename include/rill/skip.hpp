@@ -51,8 +51,9 @@ namespace detail {
 
 /// Once its elements are dropped, a skip view walks and steps as its inner view.
 template <class V, bool B>
-struct walker<skip_view<V, B>> : passing_walker<&skip_view<V, B>::view, passes::position,
-                                                passes::advance, passes::walk_on, passes::elements> {
+struct walker<skip_view<V, B>>
+    : passing_walker<&skip_view<V, B>::view, passes::position, passes::advance, passes::walk_on,
+                     passes::elements> {
     using view_type = skip_view<V, B>;
     template <class Limit, class Sink>
     RILL_ALWAYS_INLINE static void walk(view_type& v, Limit limit, Sink&& sink) {
