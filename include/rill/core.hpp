@@ -693,7 +693,8 @@ struct protocol_walker {
 };
 
 /// The internal walk of V; views that can walk faster specialize it, deriving from
-/// protocol_walker for the operations they leave as they are.
+/// protocol_walker for the operations they leave as they are (an adaptor over one inner view:
+/// from passing_walker, which names what it leaves to that view).
 template <class V, class>
 struct walker : protocol_walker<V> {};
 
