@@ -12,6 +12,7 @@
 #include <iterator>
 #include <limits>
 #include <list>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -91,6 +92,154 @@ static_assert(std::is_same_v<category_of<decltype(range(1, 9))>, std::input_iter
 static_assert(std::is_same_v<category_of<decltype(range(1, 9) | transform(square))>,
                              std::input_iterator_tag>);
 static_assert(std::is_same_v<category_of<decltype(numbers | chunk(2))>, std::input_iterator_tag>);
+
+// What each adaptor offers over inner views of each kind, as its walker says: bits for the same
+// position, a known size, jumps, stable elements, borrowed elements and a backward walk, then the
+// iterator concept and category. A forwarder lost from a walker shows here as a changed bit.
+template <class V>
+constexpr unsigned offers() {
+    return unsigned(detail::has_same_position_v<V>) << 5 |
+           unsigned(detail::has_known_size_v<V>) << 4 | unsigned(detail::jumps_v<V>) << 3 |
+           unsigned(detail::stable_elements_v<V>) << 2 |
+           unsigned(detail::borrowed_elements_v<V>) << 1 | unsigned(detail::walks_backward_v<V>);
+}
+template <class V>
+using group_of = detail::element_t<V>;
+[[maybe_unused]] auto const same = [](int a, int b) { return a == b; };
+[[maybe_unused]] auto const plus = [](int a, int b) { return a + b; };
+[[maybe_unused]] auto const half = [](int n) {
+    return n % 2 != 0 ? std::optional<int>(n / 2) : std::nullopt;
+};
+std::vector<std::vector<int>> const nested{{1}, {2, 3}};
+#define OFFERS_TYPE(V, bits, walk, category)                                                       \
+    static_assert(offers<V>() == 0b##bits &&                                                       \
+                      std::is_same_v<concept_of<V>, std::walk##_iterator_tag> &&                   \
+                      std::is_same_v<category_of<V>, std::category##_iterator_tag>,                \
+                  #V)
+#define OFFERS(view, bits, walk, category) OFFERS_TYPE(decltype(view), bits, walk, category)
+OFFERS(numbers | skip(2), 111110, random_access, random_access);
+OFFERS(numbers | take(3), 111111, random_access, random_access);
+OFFERS(numbers | last(2), 111111, random_access, random_access);
+OFFERS(numbers | take_while(is_odd), 100110, forward, forward);
+OFFERS(numbers | skip_while(is_odd), 100111, bidirectional, bidirectional);
+OFFERS(numbers | filter(is_odd), 100111, bidirectional, bidirectional);
+OFFERS(numbers | match(is_odd), 100111, bidirectional, bidirectional);
+OFFERS(numbers | filter_map(half), 100001, bidirectional, input);
+OFFERS(numbers | transform(square), 111000, random_access, input);
+OFFERS(numbers | scan(0, plus), 110010, forward, input);
+OFFERS(numbers | enumerate(), 111011, random_access, input);
+OFFERS(numbers | dedup(), 100111, bidirectional, bidirectional);
+OFFERS(numbers | chunk(2), 111001, random_access, input);
+OFFERS(numbers | chunk_by(same), 100001, bidirectional, input);
+OFFERS(numbers | slide(2), 111001, random_access, input);
+OFFERS(numbers | pairwise(), 111011, random_access, input);
+OFFERS(numbers | stride(2), 111111, random_access, random_access);
+OFFERS(numbers | cycle(), 100110, forward, forward);
+OFFERS(numbers | reverse, 111111, random_access, random_access);
+OFFERS(zip(numbers, numbers), 111011, random_access, input);
+OFFERS(numbers | concat(numbers), 110111, bidirectional, bidirectional);
+OFFERS(zip_with(plus, numbers, numbers), 110001, bidirectional, input);
+OFFERS(listed | skip(2), 110110, forward, forward);
+OFFERS(listed | take(3), 110111, bidirectional, bidirectional);
+OFFERS(listed | last(2), 110111, bidirectional, bidirectional);
+OFFERS(listed | take_while(is_odd), 100110, forward, forward);
+OFFERS(listed | skip_while(is_odd), 100111, bidirectional, bidirectional);
+OFFERS(listed | filter(is_odd), 100111, bidirectional, bidirectional);
+OFFERS(listed | match(is_odd), 100111, bidirectional, bidirectional);
+OFFERS(listed | filter_map(half), 100001, bidirectional, input);
+OFFERS(listed | transform(square), 110000, forward, input);
+OFFERS(listed | scan(0, plus), 110010, forward, input);
+OFFERS(listed | enumerate(), 110011, bidirectional, input);
+OFFERS(listed | dedup(), 100111, bidirectional, bidirectional);
+OFFERS(listed | chunk(2), 110001, bidirectional, input);
+OFFERS(listed | chunk_by(same), 100001, bidirectional, input);
+OFFERS(listed | slide(2), 110001, bidirectional, input);
+OFFERS(listed | pairwise(), 110011, bidirectional, input);
+OFFERS(listed | stride(2), 110111, bidirectional, bidirectional);
+OFFERS(listed | cycle(), 100110, forward, forward);
+OFFERS(listed | reverse, 110111, bidirectional, bidirectional);
+OFFERS(zip(listed, numbers), 110011, bidirectional, input);
+OFFERS(listed | concat(numbers), 110111, bidirectional, bidirectional);
+OFFERS(zip_with(plus, listed, numbers), 110001, bidirectional, input);
+OFFERS(numbers | filter(is_odd) | skip(2), 100110, forward, forward);
+OFFERS(numbers | filter(is_odd) | take(3), 100111, bidirectional, bidirectional);
+OFFERS(numbers | filter(is_odd) | last(2), 100111, bidirectional, bidirectional);
+OFFERS(numbers | filter(is_odd) | take_while(is_odd), 100110, forward, forward);
+OFFERS(numbers | filter(is_odd) | skip_while(is_odd), 100110, forward, forward);
+OFFERS(numbers | filter(is_odd) | filter(is_odd), 100111, bidirectional, bidirectional);
+OFFERS(numbers | filter(is_odd) | match(is_odd), 100111, bidirectional, bidirectional);
+OFFERS(numbers | filter(is_odd) | filter_map(half), 100001, bidirectional, input);
+OFFERS(numbers | filter(is_odd) | transform(square), 100000, forward, input);
+OFFERS(numbers | filter(is_odd) | scan(0, plus), 100010, forward, input);
+OFFERS(numbers | filter(is_odd) | enumerate(), 100010, forward, input);
+OFFERS(numbers | filter(is_odd) | dedup(), 100111, bidirectional, bidirectional);
+OFFERS(numbers | filter(is_odd) | chunk(2), 100000, forward, input);
+OFFERS(numbers | filter(is_odd) | chunk_by(same), 100001, bidirectional, input);
+OFFERS(numbers | filter(is_odd) | slide(2), 100000, forward, input);
+OFFERS(numbers | filter(is_odd) | pairwise(), 100010, forward, input);
+OFFERS(numbers | filter(is_odd) | stride(2), 100110, forward, forward);
+OFFERS(numbers | filter(is_odd) | cycle(), 100110, forward, forward);
+OFFERS(numbers | filter(is_odd) | reverse, 100111, bidirectional, bidirectional);
+OFFERS(zip(numbers | filter(is_odd), numbers), 100010, forward, input);
+OFFERS(numbers | filter(is_odd) | concat(numbers), 100111, bidirectional, bidirectional);
+OFFERS(zip_with(plus, numbers | filter(is_odd), numbers), 100000, forward, input);
+OFFERS(range(1, 9) | skip(2), 111000, random_access, input);
+OFFERS(range(1, 9) | take(3), 111001, random_access, input);
+OFFERS(range(1, 9) | last(2), 111001, random_access, input);
+OFFERS(range(1, 9) | take_while(is_odd), 100000, forward, input);
+OFFERS(range(1, 9) | skip_while(is_odd), 100001, bidirectional, input);
+OFFERS(range(1, 9) | filter(is_odd), 100001, bidirectional, input);
+OFFERS(range(1, 9) | match(is_odd), 100001, bidirectional, input);
+OFFERS(range(1, 9) | filter_map(half), 100001, bidirectional, input);
+OFFERS(range(1, 9) | transform(square), 111000, random_access, input);
+OFFERS(range(1, 9) | scan(0, plus), 110000, forward, input);
+OFFERS(range(1, 9) | enumerate(), 111001, random_access, input);
+OFFERS(range(1, 9) | dedup(), 100001, bidirectional, input);
+OFFERS(range(1, 9) | chunk(2), 111001, random_access, input);
+OFFERS(range(1, 9) | chunk_by(same), 100001, bidirectional, input);
+OFFERS(range(1, 9) | slide(2), 111001, random_access, input);
+OFFERS(range(1, 9) | pairwise(), 111001, random_access, input);
+OFFERS(range(1, 9) | stride(2), 111001, random_access, input);
+OFFERS(range(1, 9) | cycle(), 100000, forward, input);
+OFFERS(range(1, 9) | reverse, 111001, random_access, input);
+OFFERS(zip(range(1, 9), numbers), 111001, random_access, input);
+OFFERS(range(1, 9) | concat(numbers), 110001, bidirectional, input);
+OFFERS(zip_with(plus, range(1, 9), numbers), 110001, bidirectional, input);
+OFFERS(numbers | skip(1) | skip(2), 111110, random_access, random_access);
+OFFERS(numbers | skip(1) | take(3), 111110, random_access, random_access);
+OFFERS(numbers | skip(1) | last(2), 110111, bidirectional, bidirectional);
+OFFERS(numbers | skip(1) | take_while(is_odd), 100110, forward, forward);
+OFFERS(numbers | skip(1) | skip_while(is_odd), 100110, forward, forward);
+OFFERS(numbers | skip(1) | filter(is_odd), 100110, forward, forward);
+OFFERS(numbers | skip(1) | match(is_odd), 100110, forward, forward);
+OFFERS(numbers | skip(1) | filter_map(half), 100000, forward, input);
+OFFERS(numbers | skip(1) | transform(square), 111000, random_access, input);
+OFFERS(numbers | skip(1) | scan(0, plus), 110010, forward, input);
+OFFERS(numbers | skip(1) | enumerate(), 111010, random_access, input);
+OFFERS(numbers | skip(1) | dedup(), 100110, forward, forward);
+OFFERS(numbers | skip(1) | chunk(2), 111000, random_access, input);
+OFFERS(numbers | skip(1) | chunk_by(same), 100000, forward, input);
+OFFERS(numbers | skip(1) | slide(2), 111000, random_access, input);
+OFFERS(numbers | skip(1) | pairwise(), 111010, random_access, input);
+OFFERS(numbers | skip(1) | stride(2), 111110, random_access, random_access);
+OFFERS(numbers | skip(1) | cycle(), 100110, forward, forward);
+OFFERS(numbers | skip(1) | reverse, 110111, bidirectional, bidirectional);
+OFFERS(zip(numbers | skip(1), numbers), 111010, random_access, input);
+OFFERS(numbers | skip(1) | concat(numbers), 110110, forward, forward);
+OFFERS(zip_with(plus, numbers | skip(1), numbers), 110000, forward, input);
+OFFERS(nested | flatten(), 100111, bidirectional, bidirectional);
+OFFERS(repeat(4, 3), 111001, random_access, input);
+OFFERS(repeat(4) | take(3), 100000, forward, input);
+OFFERS(numbers | skip(1) | reverse, 110111, bidirectional, bidirectional);
+OFFERS(numbers | transform(square) | reverse, 110001, bidirectional, input);
+OFFERS(numbers | chunk(3) | reverse | take(2), 111001, random_access, input);
+OFFERS_TYPE(group_of<decltype(numbers | chunk(2))>, 110111, bidirectional, bidirectional);
+OFFERS_TYPE(group_of<decltype(listed | chunk(2))>, 110111, bidirectional, bidirectional);
+OFFERS_TYPE(group_of<decltype(numbers | filter(is_odd) | chunk(2))>, 100111, bidirectional,
+            bidirectional);
+OFFERS_TYPE(group_of<decltype(range(1, 9) | chunk(2))>, 110001, bidirectional, input);
+#undef OFFERS
+#undef OFFERS_TYPE
 
 #if __cplusplus >= 202002L
 static_assert(std::random_access_iterator<iterator_of<decltype(range(1, 9) | transform(square))>>);

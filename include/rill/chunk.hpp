@@ -60,11 +60,6 @@ public:
 
 using types::resume_view;
 
-template <class V>
-inline constexpr bool stable_elements_v<resume_view<V>> = stable_elements_v<V>;
-template <class V>
-inline constexpr bool borrowed_elements_v<resume_view<V>> = borrowed_elements_v<V>;
-
 /// A bound that is also a promise: the view holds the `more` elements after the one its walk
 /// starts on, so a walk under it hands on exactly that many more (fewer only where the sink
 /// stops it), and a container walks them as a counted loop, without a test against its end.
@@ -78,7 +73,9 @@ struct exact_count {
 /// tells exactly how many elements are left from the saved position, a walk under a count
 /// (the window of slide, the group of chunk) hands on exactly the smaller of the two.
 template <class V>
-struct walker<resume_view<V>> : protocol_walker<resume_view<V>> {
+struct walker<resume_view<V>>
+    : passing_walker<&resume_view<V>::view, passes::position, passes::advance, passes::retreat,
+                     passes::walk_on, passes::walk_back_on, passes::elements> {
     using view_type = resume_view<V>;
     template <class Limit, class Sink>
     RILL_ALWAYS_INLINE static void walk(view_type& v, Limit limit, Sink&& sink) {
@@ -92,24 +89,6 @@ struct walker<resume_view<V>> : protocol_walker<resume_view<V>> {
         } else {
             walker<V>::walk_on(v.view, limit, sink);
         }
-    }
-    template <class Limit, class Sink>
-    RILL_ALWAYS_INLINE static void walk_on(view_type& v, Limit limit, Sink&& sink) {
-        walker<V>::walk_on(v.view, limit, sink);
-    }
-    template <class Limit, class Sink>
-    RILL_ALWAYS_INLINE static void walk_back_on(view_type& v, Limit limit, Sink&& sink) {
-        walker<V>::walk_back_on(v.view, limit, sink);
-    }
-    RILL_ALWAYS_INLINE static std::uint64_t advance(view_type& v, std::uint64_t n) {
-        return walker<V>::advance(v.view, n);
-    }
-    RILL_ALWAYS_INLINE static std::uint64_t retreat(view_type& v, std::uint64_t n) {
-        return walker<V>::retreat(v.view, n);
-    }
-    template <class W = V, std::enable_if_t<has_same_position_v<W>, bool> = true>
-    static bool same_position(view_type const& a, view_type const& b) {
-        return walker<W>::same_position(a.view, b.view);
     }
     template <class W = V, std::enable_if_t<has_known_size_v<W>, bool> = true>
     static exact_size size(view_type const& v) {

@@ -178,13 +178,8 @@ private:
 namespace detail {
 
 template <class V, class F, bool B>
-struct walker<chunk_by_view<V, F, B>> : protocol_walker<chunk_by_view<V, F, B>> {
-    using view_type = chunk_by_view<V, F, B>;
-    template <class W = V, std::enable_if_t<has_same_position_v<W>, bool> = true>
-    static bool same_position(view_type const& a, view_type const& b) {
-        return walker<W>::same_position(a.start, b.start);
-    }
-};
+struct walker<chunk_by_view<V, F, B>>
+    : passing_walker<&chunk_by_view<V, F, B>::start, passes::position> {};
 
 } // namespace detail
 

@@ -620,8 +620,15 @@ private:
 template <class V, class = void>
 struct walker;
 
+/// What a walker hands on that is no inner view's elements (see stable_elements_v).
+struct no_inner_elements {};
+
 template <class V>
 struct protocol_walker {
+    // Elements of V's own: neither stable nor borrowed, unless V says so.
+    using elements_of = no_inner_elements;
+    using borrowed_of = no_inner_elements;
+
     /// Walks the whole view from first(): hands elements to sink, at most as many as the limit
     /// allows, until sink answers false or the view ends.
     template <class Limit, class Sink>
@@ -686,7 +693,8 @@ struct protocol_walker {
 };
 
 /// The internal walk of V; views that can walk faster specialize it, deriving from
-/// protocol_walker for the operations they leave as they are.
+/// protocol_walker for the operations they leave as they are (an adaptor over one inner view:
+/// from passing_walker, which names what it leaves to that view).
 template <class V, class>
 struct walker : protocol_walker<V> {};
 
@@ -732,17 +740,129 @@ exact_size known_size(V const& view) {
 
 /// Whether the references a view's walk hands on stay valid after the walk steps on and after
 /// the walked copy is gone (they point into a container): then apply need not copy each
-/// element, and iterators hand them out.
+/// element, and iterators hand them out. An adaptor's walker says it through elements_of: the
+/// inner view whose elements it hands on (passing_walker's passes::elements).
 template <class V>
-inline constexpr bool stable_elements_v = false;
+inline constexpr bool stable_elements_v = stable_elements_v<typename walker<V>::elements_of>;
+template <>
+inline constexpr bool stable_elements_v<no_inner_elements> = false;
 
 /// Whether every reference a walk of V hands on, or holds inside the values it hands on, points
 /// outside the view and all its copies, into a caller's container: then what a sink keeps of an
 /// element may go on referring to it after the view is gone. A reference view over a container
-/// says so, an adaptor that passes elements on says what its inner view says, and any other view
-/// (one that owns its container, computes its elements, or is not known to rill) does not.
+/// says so, an adaptor that passes elements on says what its inner view says (its walker's
+/// borrowed_of), and any other view (one that owns its container, computes its elements, or is
+/// not known to rill) does not.
 template <class V>
-inline constexpr bool borrowed_elements_v = false;
+inline constexpr bool borrowed_elements_v = borrowed_elements_v<typename walker<V>::borrowed_of>;
+template <>
+inline constexpr bool borrowed_elements_v<no_inner_elements> = false;
+
+/// What an adaptor's walker leaves to its inner view, each as the inner view's walker does it:
+enum class passes : unsigned char {
+    position,     // same_position: on the same element where the inner views are
+    size,         // size: as many elements as the inner view
+    advance,      // advance: next() is the inner view's
+    retreat,      // retreat: previous() is the inner view's
+    index,        // index: the inner view's, where it jumps (next() and previous() must pass too)
+    walk_on,      // walk_on: from an element on, forwards as the inner view
+    walk_back_on, // walk_back_on: backwards as the inner view
+    elements,     // stable and borrowed elements: it hands on the inner view's elements
+    borrowing,    // borrowed elements: what it hands on refers to no more than the inner elements
+};
+
+template <class M>
+struct member_of;
+template <class View, class Inner>
+struct member_of<Inner View::*> {
+    using view = View;
+    using inner = Inner;
+};
+// The view whose data member Inner is, and the inner view it holds there.
+template <auto Inner>
+using outer_of = typename member_of<decltype(Inner)>::view;
+template <auto Inner>
+using inner_of = typename member_of<decltype(Inner)>::inner;
+
+// One thing passing_walker leaves to the inner view Inner, over the walker Base; the
+// specializations below, one per word. The walks and steps are forced inline, as in a walker of
+// their own: a call in each step of each stage grows an optimised pipeline.
+template <passes P, auto Inner, class Base>
+struct passing;
+template <auto Inner, class Base>
+struct passing<passes::position, Inner, Base> : Base {
+    template <class I = inner_of<Inner>, std::enable_if_t<has_same_position_v<I>, bool> = true>
+    static bool same_position(outer_of<Inner> const& a, outer_of<Inner> const& b) {
+        return walker<I>::same_position(a.*Inner, b.*Inner);
+    }
+};
+template <auto Inner, class Base>
+struct passing<passes::size, Inner, Base> : Base {
+    template <class I = inner_of<Inner>, std::enable_if_t<has_known_size_v<I>, bool> = true>
+    static exact_size size(outer_of<Inner> const& v) {
+        return walker<I>::size(v.*Inner);
+    }
+};
+template <auto Inner, class Base>
+struct passing<passes::index, Inner, Base> : Base {
+    template <class I = inner_of<Inner>, std::enable_if_t<jumps_v<I>, bool> = true>
+    static std::uint64_t index(outer_of<Inner> const& v) {
+        return walker<I>::index(v.*Inner);
+    }
+};
+template <auto Inner, class Base>
+struct passing<passes::advance, Inner, Base> : Base {
+    RILL_ALWAYS_INLINE static std::uint64_t advance(outer_of<Inner>& v, std::uint64_t n) {
+        return walker<inner_of<Inner>>::advance(v.*Inner, n);
+    }
+};
+template <auto Inner, class Base>
+struct passing<passes::retreat, Inner, Base> : Base {
+    RILL_ALWAYS_INLINE static std::uint64_t retreat(outer_of<Inner>& v, std::uint64_t n) {
+        return walker<inner_of<Inner>>::retreat(v.*Inner, n);
+    }
+};
+template <auto Inner, class Base>
+struct passing<passes::walk_on, Inner, Base> : Base {
+    template <class Limit, class Sink>
+    RILL_ALWAYS_INLINE static void walk_on(outer_of<Inner>& v, Limit limit, Sink&& sink) {
+        walker<inner_of<Inner>>::walk_on(v.*Inner, limit, sink);
+    }
+};
+template <auto Inner, class Base>
+struct passing<passes::walk_back_on, Inner, Base> : Base {
+    template <class Limit, class Sink>
+    RILL_ALWAYS_INLINE static void walk_back_on(outer_of<Inner>& v, Limit limit, Sink&& sink) {
+        walker<inner_of<Inner>>::walk_back_on(v.*Inner, limit, sink);
+    }
+};
+template <auto Inner, class Base>
+struct passing<passes::elements, Inner, Base> : Base {
+    using elements_of = inner_of<Inner>;
+    using borrowed_of = inner_of<Inner>;
+};
+template <auto Inner, class Base>
+struct passing<passes::borrowing, Inner, Base> : Base {
+    using borrowed_of = inner_of<Inner>;
+};
+
+template <auto Inner, class Base, passes... What>
+struct passing_all {
+    using type = Base;
+};
+template <auto Inner, class Base, passes P, passes... What>
+struct passing_all<Inner, Base, P, What...> {
+    using type = passing<P, Inner, typename passing_all<Inner, Base, What...>::type>;
+};
+
+/// The walker of an adaptor whose inner view is its data member Inner, for its walker to derive
+/// from: `walker<skip_view<V, B>> : passing_walker<&skip_view<V, B>::view, passes::position,
+/// ...>` names in one line what the adaptor leaves to its inner view, and what it does not name
+/// walks the adaptor's own protocol, which is never wrong, only slower. What the inner view does
+/// not offer (a position, a size, an index) the adaptor does not offer either. What the derived
+/// walker defines itself hides what the line would give.
+template <auto Inner, passes... What>
+struct passing_walker : passing_all<Inner, protocol_walker<outer_of<Inner>>, What...>::type {};
 
 /// The value form of an element: std::pair, std::tuple and enumerate's indexed with references in
 /// them become the same of values, at every depth; anything else stays as it is.

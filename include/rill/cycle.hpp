@@ -59,15 +59,10 @@ public:
 
 namespace detail {
 
-template <class V, bool B>
-inline constexpr bool stable_elements_v<cycle_view<V, B>> = stable_elements_v<V>;
-template <class V, bool B>
-inline constexpr bool borrowed_elements_v<cycle_view<V, B>> = borrowed_elements_v<V>;
-
 /// A cycle view walks its inner view round after round, and jumps within a round where the
 /// inner view knows its size.
 template <class V, bool B>
-struct walker<cycle_view<V, B>> : protocol_walker<cycle_view<V, B>> {
+struct walker<cycle_view<V, B>> : passing_walker<&cycle_view<V, B>::view, passes::elements> {
     using view_type = cycle_view<V, B>;
 
     // A walk leaves the view spent, so it does not count its steps. Where the inner view knows

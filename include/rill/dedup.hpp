@@ -152,15 +152,11 @@ private:
 
 namespace detail {
 
-template <class V, class F, bool B>
-inline constexpr bool stable_elements_v<dedup_view<V, F, B>> = stable_elements_v<V>;
-template <class V, class F, bool B>
-inline constexpr bool borrowed_elements_v<dedup_view<V, F, B>> = borrowed_elements_v<V>;
-
 /// A dedup view walks its inner view once, keeping each element for the comparison with the
 /// next one.
 template <class V, class F, bool B>
-struct walker<dedup_view<V, F, B>> : protocol_walker<dedup_view<V, F, B>> {
+struct walker<dedup_view<V, F, B>>
+    : passing_walker<&dedup_view<V, F, B>::view, passes::position, passes::elements> {
     using view_type = dedup_view<V, F, B>;
 
     template <class Limit, class Sink>
@@ -173,10 +169,6 @@ struct walker<dedup_view<V, F, B>> : protocol_walker<dedup_view<V, F, B>> {
                 return true;
             return sink(static_cast<decltype(e)&&>(e)) && limit.spend();
         });
-    }
-    template <class W = V, std::enable_if_t<has_same_position_v<W>, bool> = true>
-    static bool same_position(view_type const& a, view_type const& b) {
-        return walker<W>::same_position(a.view, b.view);
     }
 };
 

@@ -118,9 +118,6 @@ public:
 
 namespace detail {
 
-template <class V, bool B>
-inline constexpr bool borrowed_elements_v<enumerate_view<V, B>> = borrowed_elements_v<V>;
-
 template <class T>
 struct value_form<indexed<T>> {
     using type = indexed<member_value_form_t<T>>;
@@ -128,7 +125,8 @@ struct value_form<indexed<T>> {
 
 /// An enumerate view walks its inner view and numbers what it hands on.
 template <class V, bool B>
-struct walker<enumerate_view<V, B>> : protocol_walker<enumerate_view<V, B>> {
+struct walker<enumerate_view<V, B>>
+    : passing_walker<&enumerate_view<V, B>::view, passes::size, passes::borrowing> {
     using view_type = enumerate_view<V, B>;
     using element = typename view_type::element_type;
 
@@ -168,10 +166,6 @@ struct walker<enumerate_view<V, B>> : protocol_walker<enumerate_view<V, B>> {
     template <class W = V, std::enable_if_t<jumps_v<W>, bool> = true>
     static std::uint64_t index(view_type const& v) {
         return v.index;
-    }
-    template <class W = V, std::enable_if_t<has_known_size_v<W>, bool> = true>
-    static exact_size size(view_type const& v) {
-        return walker<W>::size(v.view);
     }
 };
 

@@ -125,11 +125,6 @@ public:
 
 namespace detail {
 
-template <class V, bool B>
-inline constexpr bool stable_elements_v<filter_view<V, B>> = stable_elements_v<V>;
-template <class V, bool B>
-inline constexpr bool borrowed_elements_v<filter_view<V, B>> = borrowed_elements_v<V>;
-
 /// A filter view walks as the match view it is, testing through its plain pointer: one walk
 /// of the inner view, whichever callable the test reaches.
 template <class V, bool B>

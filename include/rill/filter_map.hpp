@@ -104,7 +104,8 @@ namespace detail {
 /// A filter_map view walks its inner view, asks f once per element and hands on what the
 /// engaged answers hold.
 template <class V, class F, class R, bool B>
-struct walker<filter_map_view<V, F, R, B>> : protocol_walker<filter_map_view<V, F, R, B>> {
+struct walker<filter_map_view<V, F, R, B>>
+    : passing_walker<&filter_map_view<V, F, R, B>::view, passes::position> {
     using view_type = filter_map_view<V, F, R, B>;
 
     template <class Limit, class Sink>
@@ -138,10 +139,6 @@ struct walker<filter_map_view<V, F, R, B>> : protocol_walker<filter_map_view<V, 
             !backward_previous(v.view))
             return;
         walker<V>::walk_back_on(v.view, no_limit{}, mapped(v, limit, sink));
-    }
-    template <class W = V, std::enable_if_t<has_same_position_v<W>, bool> = true>
-    static bool same_position(view_type const& a, view_type const& b) {
-        return walker<W>::same_position(a.view, b.view);
     }
 };
 

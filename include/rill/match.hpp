@@ -113,16 +113,12 @@ private:
 
 namespace detail {
 
-template <class V, class F, bool B>
-inline constexpr bool stable_elements_v<match_view<V, F, B>> = stable_elements_v<V>;
-template <class V, class F, bool B>
-inline constexpr bool borrowed_elements_v<match_view<V, F, B>> = borrowed_elements_v<V>;
-
 /// A match view walks its inner view and hands on what the predicate accepts, testing each
 /// element once, as its protocol walk does. A filter view walks the same way with a test of
 /// its own, which is why the walks take the test as a parameter.
 template <class V, class F, bool B>
-struct walker<match_view<V, F, B>> : protocol_walker<match_view<V, F, B>> {
+struct walker<match_view<V, F, B>>
+    : passing_walker<&match_view<V, F, B>::view, passes::position, passes::elements> {
     using view_type = match_view<V, F, B>;
 
     /// The sink of the inner walk: tests each element, hands on the accepted ones. The test is
@@ -189,10 +185,6 @@ struct walker<match_view<V, F, B>> : protocol_walker<match_view<V, F, B>> {
         return accepted;
     }
     static exact_size tally(view_type& v) { return tally_testing(v.view, tester(v)); }
-    template <class W = V, std::enable_if_t<has_same_position_v<W>, bool> = true>
-    static bool same_position(view_type const& a, view_type const& b) {
-        return walker<W>::same_position(a.view, b.view);
-    }
 
 private:
     // The predicate itself, or a pointer to a member called through detail::invoke.

@@ -43,18 +43,14 @@ public:
 namespace detail {
 
 template <class V, bool B>
-inline constexpr bool stable_elements_v<reverse_view<V, B>> = stable_elements_v<V>;
-template <class V, bool B>
-inline constexpr bool borrowed_elements_v<reverse_view<V, B>> = borrowed_elements_v<V>;
-
-template <class V, bool B>
 struct walks_forward<reverse_view<V, B>> : walks_backward<V> {};
 template <class V, bool B>
 struct walks_backward<reverse_view<V, B>> : walks_forward<V> {};
 
 /// A reversed view walks its inner view the other way.
 template <class V, bool B>
-struct walker<reverse_view<V, B>> {
+struct walker<reverse_view<V, B>>
+    : passing_walker<&reverse_view<V, B>::view, passes::position, passes::size, passes::elements> {
     using view_type = reverse_view<V, B>;
     template <class Limit, class Sink>
     RILL_ALWAYS_INLINE static void walk(view_type& v, Limit limit, Sink&& sink) {
@@ -87,14 +83,6 @@ struct walker<reverse_view<V, B>> {
     /// Counted by the backward steps, so that what tests the elements below sees them back to
     /// front, as a walk of this view would.
     static exact_size tally(view_type& v) { return protocol_walker<view_type>::tally(v); }
-    template <class W = V, std::enable_if_t<has_same_position_v<W>, bool> = true>
-    static bool same_position(view_type const& a, view_type const& b) {
-        return walker<W>::same_position(a.view, b.view);
-    }
-    template <class W = V, std::enable_if_t<has_known_size_v<W>, bool> = true>
-    static exact_size size(view_type const& v) {
-        return walker<W>::size(v.view);
-    }
     // Only where V walks backwards, which is how the reversed view walks forwards: a reversed
     // forward-only view (v | skip(1) | reverse) walks only backwards, and its iterators must not
     // claim to reach an element by a jump from its front.

@@ -68,13 +68,12 @@ public:
 
 namespace detail {
 
-// The running value is fold's: made of V's elements where V borrows them, owned otherwise.
+/// A scan view walks its inner view and hands on the running value, which is fold's: made of V's
+/// elements where V borrows them, owned otherwise.
 template <class V, class T, class F, class U, bool B>
-inline constexpr bool borrowed_elements_v<scan_view<V, T, F, U, B>> = borrowed_elements_v<V>;
-
-/// A scan view walks its inner view and hands on the running value.
-template <class V, class T, class F, class U, bool B>
-struct walker<scan_view<V, T, F, U, B>> : protocol_walker<scan_view<V, T, F, U, B>> {
+struct walker<scan_view<V, T, F, U, B>>
+    : passing_walker<&scan_view<V, T, F, U, B>::view, passes::position, passes::size,
+                     passes::borrowing> {
     using view_type = scan_view<V, T, F, U, B>;
 
     template <class Limit, class Sink>
@@ -97,14 +96,6 @@ struct walker<scan_view<V, T, F, U, B>> : protocol_walker<scan_view<V, T, F, U, 
             *v.value = invoke2(v.func.get(), std::move(*v.value), static_cast<decltype(e)&&>(e));
             return sink(static_cast<U const&>(*v.value));
         });
-    }
-    template <class W = V, std::enable_if_t<has_same_position_v<W>, bool> = true>
-    static bool same_position(view_type const& a, view_type const& b) {
-        return walker<W>::same_position(a.view, b.view);
-    }
-    template <class W = V, std::enable_if_t<has_known_size_v<W>, bool> = true>
-    static exact_size size(view_type const& v) {
-        return walker<W>::size(v.view);
     }
 };
 

@@ -49,25 +49,15 @@ private:
 
 namespace detail {
 
-template <class V, bool B>
-inline constexpr bool stable_elements_v<skip_view<V, B>> = stable_elements_v<V>;
-template <class V, bool B>
-inline constexpr bool borrowed_elements_v<skip_view<V, B>> = borrowed_elements_v<V>;
-
 /// Once its elements are dropped, a skip view walks and steps as its inner view.
 template <class V, bool B>
-struct walker<skip_view<V, B>> : protocol_walker<skip_view<V, B>> {
+struct walker<skip_view<V, B>>
+    : passing_walker<&skip_view<V, B>::view, passes::position, passes::advance, passes::walk_on,
+                     passes::elements> {
     using view_type = skip_view<V, B>;
     template <class Limit, class Sink>
     RILL_ALWAYS_INLINE static void walk(view_type& v, Limit limit, Sink&& sink) {
         walker<V>::walk_from(v.view, v.count, limit, sink);
-    }
-    template <class Limit, class Sink>
-    RILL_ALWAYS_INLINE static void walk_on(view_type& v, Limit limit, Sink&& sink) {
-        walker<V>::walk_on(v.view, limit, sink);
-    }
-    RILL_ALWAYS_INLINE static std::uint64_t advance(view_type& v, std::uint64_t n) {
-        return walker<V>::advance(v.view, n);
     }
     /// Over a view that jumps, n calls of previous() as a skip view that walked backwards would
     /// answer them: in front of its front, the inner view is on the last element dropped.
@@ -87,10 +77,6 @@ struct walker<skip_view<V, B>> : protocol_walker<skip_view<V, B>> {
     template <class W = V, std::enable_if_t<jumps_v<W>, bool> = true>
     static std::uint64_t index(view_type const& v) {
         return walker<W>::index(v.view) - v.count;
-    }
-    template <class W = V, std::enable_if_t<has_same_position_v<W>, bool> = true>
-    static bool same_position(view_type const& a, view_type const& b) {
-        return walker<W>::same_position(a.view, b.view);
     }
     template <class W = V, std::enable_if_t<has_known_size_v<W>, bool> = true>
     static exact_size size(view_type const& v) {

@@ -241,10 +241,6 @@ public:
 
 namespace detail {
 
-// A pair refers to what V's elements refer to, or holds copies of them.
-template <class V, bool B>
-inline constexpr bool borrowed_elements_v<pairwise_view<V, B>> = borrowed_elements_v<V>;
-
 /// A slide view jumps a window at a time as far as its inner view jumps.
 template <class V, bool B>
 struct walker<slide_view<V, B>> : protocol_walker<slide_view<V, B>> {
@@ -272,6 +268,7 @@ struct walker<slide_view<V, B>> : protocol_walker<slide_view<V, B>> {
 template <class V, bool B>
 struct walker<pairwise_view<V, B>> : protocol_walker<pairwise_view<V, B>> {
     using view_type = pairwise_view<V, B>;
+    using borrowed_of = V; // a pair refers to what V's elements refer to, or holds copies of them
     using element = typename view_type::element_type;
 
     template <bool Forwards, class Limit, class Sink>

@@ -237,15 +237,12 @@ public:
 
 namespace detail {
 
-template <class V, bool B>
-inline constexpr bool stable_elements_v<stride_view<V, B>> = stable_elements_v<V>;
-template <class V, bool B>
-inline constexpr bool borrowed_elements_v<stride_view<V, B>> = borrowed_elements_v<V>;
-
 /// A stride view jumps as far as its inner view jumps, and knows where it is by its count.
 template <class V, bool B>
 struct walker<stride_view<V, B>> : protocol_walker<stride_view<V, B>> {
     using view_type = stride_view<V, B>;
+    using elements_of = V; // every step-th of them (V is inside the stepping: no member to pass)
+    using borrowed_of = V;
     /// From the element the view is on: one loop over the inner view, which hands on every
     /// step-th element itself where it can (a container walked by index), or jumps step
     /// elements at a time.

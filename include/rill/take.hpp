@@ -150,14 +150,9 @@ private:
 
 namespace detail {
 
-template <class V, bool B>
-inline constexpr bool stable_elements_v<take_view<V, B>> = stable_elements_v<V>;
-template <class V, bool B>
-inline constexpr bool borrowed_elements_v<take_view<V, B>> = borrowed_elements_v<V>;
-
 /// A take view walks its inner view under a tighter limit: its count.
 template <class V, bool B>
-struct walker<take_view<V, B>> : protocol_walker<take_view<V, B>> {
+struct walker<take_view<V, B>> : passing_walker<&take_view<V, B>::view, passes::elements> {
     using view_type = take_view<V, B>;
     template <class Limit, class Sink>
     RILL_ALWAYS_INLINE static void walk(view_type& v, Limit limit, Sink&& sink) {

@@ -189,19 +189,11 @@ private:
 
 namespace detail {
 
-template <class V, class F, bool B>
-inline constexpr bool stable_elements_v<take_while_view<V, F, B>> = stable_elements_v<V>;
-template <class V, class F, bool B>
-inline constexpr bool stable_elements_v<skip_while_view<V, F, B>> = stable_elements_v<V>;
-template <class V, class F, bool B>
-inline constexpr bool borrowed_elements_v<take_while_view<V, F, B>> = borrowed_elements_v<V>;
-template <class V, class F, bool B>
-inline constexpr bool borrowed_elements_v<skip_while_view<V, F, B>> = borrowed_elements_v<V>;
-
 /// A take_while view walks its inner view, testing each element before handing it on, and stops
 /// at the first one rejected.
 template <class V, class F, bool B>
-struct walker<take_while_view<V, F, B>> : protocol_walker<take_while_view<V, F, B>> {
+struct walker<take_while_view<V, F, B>>
+    : passing_walker<&take_while_view<V, F, B>::view, passes::position, passes::elements> {
     using view_type = take_while_view<V, F, B>;
 
     /// The sink of the inner walk: ends the walk at the first element rejected.
@@ -222,22 +214,16 @@ struct walker<take_while_view<V, F, B>> : protocol_walker<take_while_view<V, F, 
             return;
         walker<V>::walk_on(v.view, limit, tested(v, sink));
     }
-    template <class W = V, std::enable_if_t<has_same_position_v<W>, bool> = true>
-    static bool same_position(view_type const& a, view_type const& b) {
-        return walker<W>::same_position(a.view, b.view);
-    }
 };
 
 /// Once its front is dropped, a skip_while view walks and steps as its inner view, and walks
 /// back to the first element kept.
 template <class V, class F, bool B>
-struct walker<skip_while_view<V, F, B>> : protocol_walker<skip_while_view<V, F, B>> {
+struct walker<skip_while_view<V, F, B>>
+    : passing_walker<&skip_while_view<V, F, B>::view, passes::position, passes::walk_on,
+                     passes::elements> {
     using view_type = skip_while_view<V, F, B>;
 
-    template <class Limit, class Sink>
-    RILL_ALWAYS_INLINE static void walk_on(view_type& v, Limit limit, Sink&& sink) {
-        walker<V>::walk_on(v.view, limit, sink);
-    }
     template <class Limit, class Sink>
     RILL_ALWAYS_INLINE static void walk_back_on(view_type& v, Limit limit, Sink&& sink) {
         walker<V>::walk_back_on(v.view, tighter(limit, v.index + 1), sink);
@@ -246,10 +232,6 @@ struct walker<skip_while_view<V, F, B>> : protocol_walker<skip_while_view<V, F, 
     template <class W = view_type, std::enable_if_t<W::backwards, bool> = true>
     static std::uint64_t retreat(view_type& v, std::uint64_t n) {
         return v.retreat(n);
-    }
-    template <class W = V, std::enable_if_t<has_same_position_v<W>, bool> = true>
-    static bool same_position(view_type const& a, view_type const& b) {
-        return walker<W>::same_position(a.view, b.view);
     }
 };
 

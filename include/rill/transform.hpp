@@ -75,7 +75,9 @@ inline constexpr bool is_transform_callable_v<F, A, std::enable_if_t<std::is_inv
 /// A transform view walks its inner view and hands on f of each element; stepping over elements
 /// never runs f.
 template <class V, class F, class R, bool B>
-struct walker<transform_view<V, F, R, B>> : protocol_walker<transform_view<V, F, R, B>> {
+struct walker<transform_view<V, F, R, B>>
+    : passing_walker<&transform_view<V, F, R, B>::view, passes::position, passes::size,
+                     passes::advance, passes::retreat, passes::index> {
     using view_type = transform_view<V, F, R, B>;
 
     /// The sink of the inner walk: hands on f of each element. An ordinary callable is called
@@ -98,20 +100,6 @@ struct walker<transform_view<V, F, R, B>> : protocol_walker<transform_view<V, F,
     RILL_ALWAYS_INLINE static void walk_on(view_type& v, Limit limit, Sink&& sink) {
         walker<V>::walk_on(v.view, limit, mapped(v.func.get(), sink));
     }
-    RILL_ALWAYS_INLINE static std::uint64_t advance(view_type& v, std::uint64_t n) {
-        return walker<V>::advance(v.view, n);
-    }
-    /// Over a view that jumps, n calls of previous() as if the view walked backwards.
-    RILL_ALWAYS_INLINE static std::uint64_t retreat(view_type& v, std::uint64_t n) {
-        if constexpr (jumps_v<V>)
-            return walker<V>::retreat(v.view, n);
-        else
-            return protocol_walker<view_type>::retreat(v, n);
-    }
-    template <class W = V, std::enable_if_t<jumps_v<W>, bool> = true>
-    static std::uint64_t index(view_type const& v) {
-        return walker<W>::index(v.view);
-    }
     /// For the drivers, which call an ordinary callable f in their own step: the inner view, and
     /// f.
     template <class G = F,
@@ -125,14 +113,6 @@ struct walker<transform_view<V, F, R, B>> : protocol_walker<transform_view<V, F,
         return v.func.get();
     }
     RILL_ALWAYS_INLINE static exact_size tally(view_type& v) { return walker<V>::tally(v.view); }
-    template <class W = V, std::enable_if_t<has_same_position_v<W>, bool> = true>
-    static bool same_position(view_type const& a, view_type const& b) {
-        return walker<W>::same_position(a.view, b.view);
-    }
-    template <class W = V, std::enable_if_t<has_known_size_v<W>, bool> = true>
-    static exact_size size(view_type const& v) {
-        return walker<W>::size(v.view);
-    }
 };
 
 } // namespace detail

@@ -97,7 +97,9 @@ namespace detail {
 
 /// A zip_with view walks and jumps as its zip view.
 template <class F, class V, class... W>
-struct walker<zip_with_view<F, V, W...>> : protocol_walker<zip_with_view<F, V, W...>> {
+struct walker<zip_with_view<F, V, W...>>
+    : passing_walker<&zip_with_view<F, V, W...>::zip, passes::position, passes::size,
+                     passes::advance> {
     using view_type = zip_with_view<F, V, W...>;
     using zipped = zip_view<V, W...>;
     using element = typename view_type::element_type;
@@ -120,19 +122,9 @@ struct walker<zip_with_view<F, V, W...>> : protocol_walker<zip_with_view<F, V, W
             return sink(element(call_with_parts(v.func.get(), static_cast<decltype(e)&&>(e))));
         });
     }
-    RILL_ALWAYS_INLINE static std::uint64_t advance(view_type& v, std::uint64_t n) {
-        return walker<zipped>::advance(v.zip, n);
-    }
     template <class Z = zipped, std::enable_if_t<walks_backward_v<Z>, bool> = true>
     RILL_ALWAYS_INLINE static std::uint64_t retreat(view_type& v, std::uint64_t n) {
         return walker<zipped>::retreat(v.zip, n);
-    }
-    static bool same_position(view_type const& a, view_type const& b) {
-        return walker<zipped>::same_position(a.zip, b.zip);
-    }
-    template <class Z = zipped, std::enable_if_t<has_known_size_v<Z>, bool> = true>
-    static exact_size size(view_type const& v) {
-        return walker<zipped>::size(v.zip);
     }
 };
 
