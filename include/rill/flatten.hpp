@@ -563,11 +563,10 @@ class [[nodiscard]] flatten_with_view : public detail::iterable<flatten_with_vie
     V outer;
     P separator;
     detail::flatten_slot<inner_view, parts::held, typename parts::element> inner;
+    // On the separator (on_separator), the outer view is on the element after it when it was
+    // reached forwards, on the one before it when reached backwards.
     detail::edge edge = detail::edge::past_end;
-    bool on_separator = false; // on an element: the separator's, not an element's own
-    // On the separator, the outer view is on the element after it when it was reached
-    // forwards, on the one before it when reached backwards.
-    bool outer_before = false;
+    bool outer_before = false; // on the separator: the outer view is on the element before it
 
 public:
     using element_type = detail::remove_cvref_t<reference>;
@@ -581,20 +580,26 @@ public:
         return enter_forwards();
     }
     reference current() {
-        if (on_separator)
+        if (edge == detail::edge::on_separator)
             return steps::current(separator);
         return inner.view().current();
     }
     bool next() {
-        if (edge != detail::edge::on)
-            return edge == detail::edge::in_front && first();
-        if (!on_separator)
+        switch (edge) {
+        case detail::edge::on:
             return inner.next() || leave_forwards();
-        if (steps::next(separator))
-            return true;
-        if (outer_before)
-            outer.next();
-        return enter_forwards();
+        case detail::edge::on_separator:
+            if (steps::next(separator))
+                return true;
+            if (outer_before)
+                outer.next();
+            return enter_forwards();
+        case detail::edge::in_front:
+            return first();
+        default:
+            break;
+        }
+        return false;
     }
     template <bool B = backwards, std::enable_if_t<B, bool> = true>
     bool last() {
@@ -604,29 +609,31 @@ public:
     }
     template <bool B = backwards, std::enable_if_t<B, bool> = true>
     bool previous() {
-        if (edge != detail::edge::on)
-            return edge == detail::edge::past_end && last();
-        if (!on_separator)
+        switch (edge) {
+        case detail::edge::on:
             return inner.previous() || leave_backwards();
-        if (steps::previous(separator))
-            return true;
-        if (!outer_before)
-            outer.previous();
-        return enter_backwards();
+        case detail::edge::on_separator:
+            if (steps::previous(separator))
+                return true;
+            if (!outer_before)
+                outer.previous();
+            return enter_backwards();
+        case detail::edge::past_end:
+            return last();
+        default:
+            break;
+        }
+        return false;
     }
 
 private:
-    // Onto the element's own element or the separator: where the position stands now.
-    RILL_ALWAYS_INLINE bool stand_on(bool separator_element) {
-        edge = detail::edge::on;
-        on_separator = separator_element;
-        return true;
-    }
     // Onto the first element of the outer element the position is on, or past it.
     bool enter_forwards() {
         inner.open(outer.current());
-        if (inner.first())
-            return stand_on(false);
+        if (inner.first()) {
+            edge = detail::edge::on;
+            return true;
+        }
         return leave_forwards();
     }
     // From the end of the outer element the position is on: the separator, if an element follows.
@@ -635,18 +642,23 @@ private:
             if (!outer.next())
                 return detail::step_off_end(edge);
             if (steps::first(separator)) {
+                edge = detail::edge::on_separator;
                 outer_before = false;
-                return stand_on(true);
+                return true;
             }
             inner.open(outer.current());
-            if (inner.first())
-                return stand_on(false);
+            if (inner.first()) {
+                edge = detail::edge::on;
+                return true;
+            }
         }
     }
     bool enter_backwards() {
         inner.open(outer.current());
-        if (inner.last())
-            return stand_on(false);
+        if (inner.last()) {
+            edge = detail::edge::on;
+            return true;
+        }
         return leave_backwards();
     }
     bool leave_backwards() {
@@ -654,12 +666,15 @@ private:
             if (!detail::backward_previous(outer))
                 return detail::step_off_front(edge);
             if (steps::last(separator)) {
+                edge = detail::edge::on_separator;
                 outer_before = true;
-                return stand_on(true);
+                return true;
             }
             inner.open(outer.current());
-            if (inner.last())
-                return stand_on(false);
+            if (inner.last()) {
+                edge = detail::edge::on;
+                return true;
+            }
         }
     }
 };
@@ -713,9 +728,9 @@ struct walker<flatten_with_view<V, P, B>> : protocol_walker<flatten_with_view<V,
                                    (flatten_parts<W>::held || has_same_position_v<inner_view>),
                                bool> = true>
     static bool same_position(view_type const& a, view_type const& b) {
-        if (a.edge != b.edge || (a.edge == detail::edge::on && a.on_separator != b.on_separator))
+        if (a.edge != b.edge)
             return false;
-        if (a.edge == detail::edge::on && !a.on_separator)
+        if (a.edge == detail::edge::on)
             return walker<W>::same_position(a.outer, b.outer) && a.inner.same_position(b.inner);
         if (a.outer_before == b.outer_before)
             return walker<W>::same_position(a.outer, b.outer) &&
