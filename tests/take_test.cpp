@@ -112,6 +112,14 @@ TEST(Take, TurnsAroundAtEitherEnd) {
     EXPECT_EQ(view.current(), 2);
     EXPECT_TRUE(view.first()) << "a second walk of the same object starts afresh";
     EXPECT_EQ(test::forward(view), (int_vector{1, 2}));
+
+    auto longer = v | take(5);
+    ASSERT_TRUE(longer.first() && longer.next() && longer.next());
+    EXPECT_FALSE(longer.next()) << "past the end of the view it takes from";
+    ASSERT_TRUE(longer.previous()) << "back onto the inner view's last element";
+    EXPECT_EQ(longer.current(), 3);
+    ASSERT_TRUE(longer.previous());
+    EXPECT_EQ(longer.current(), 2);
 }
 
 TEST(Take, StackedTakesWalkEitherWay) {

@@ -8,7 +8,7 @@
 // A run is a take view of its length over a copy of the inner view kept at its first element, and
 // walking it calls p no more. A temporary predicate is moved into the view; a named one is referred
 // to, so it must outlive the view. A chunk_by view walks backwards where its inner view does,
-// finding each run from its last element, and turns around at either end as the sources do.
+// finding each run from its last element.
 #ifndef RILL_CHUNK_BY_HPP
 #define RILL_CHUNK_BY_HPP
 
@@ -51,15 +51,13 @@ class [[nodiscard]] chunk_by_view : public detail::iterable<chunk_by_view<V, F, 
     template <class, class>
     friend struct detail::walker;
 
-    enum class place : unsigned char { on, in_front, past_end };
-
     V start; // on the current run's first element
     V ahead; // on the next run's first element, where ahead_on
     detail::box<F> predicate;
     detail::pending_element<V> ahead_element; // ahead's element, where the scan read it already
     std::uint64_t length = 0;                 // of the current run
     bool ahead_on = false;
-    place place_ = place::on;
+    detail::edge edge = detail::edge::on;
 
 public:
     /// A run: its elements of V, from its first one on.
@@ -70,7 +68,7 @@ public:
     explicit chunk_by_view(V const& v, F const& f) : start(v), ahead(v), predicate(f) {}
 
     bool first() {
-        place_ = place::on;
+        edge = detail::edge::on;
         ahead_element = {};
         if (!start.first())
             return false;
@@ -79,23 +77,17 @@ public:
     }
     group_type current() { return group_type(detail::resume_view<V>(start, length), length); }
     bool next() {
-        if (place_ == place::in_front) {
-            place_ = place::on;
-            return true;
-        }
-        if (place_ != place::on)
-            return false;
-        if (!ahead_on) {
-            place_ = place::past_end;
-            return false;
-        }
+        if (edge != detail::edge::on)
+            return detail::step_on_from_front(edge);
+        if (!ahead_on)
+            return detail::step_off_end(edge);
         start = ahead;
         find_end();
         return true;
     }
     template <class W = V, std::enable_if_t<detail::walks_backward_v<W>, bool> = true>
     bool last() {
-        place_ = place::on;
+        edge = detail::edge::on;
         V behind(start);
         if (!behind.last())
             return false;
@@ -106,15 +98,11 @@ public:
     }
     template <class W = V, std::enable_if_t<detail::walks_backward_v<W>, bool> = true>
     bool previous() {
-        if (place_ == place::past_end)
-            return last();
-        if (place_ != place::on)
-            return false;
+        if (edge != detail::edge::on)
+            return edge == detail::edge::past_end && last();
         V behind(start);
-        if (!behind.previous()) {
-            place_ = place::in_front;
-            return false;
-        }
+        if (!behind.previous())
+            return detail::step_off_front(edge);
         ahead = start;
         ahead_on = true;
         ahead_element = {};

@@ -12,8 +12,8 @@
 // container, split pieces), its own element type is handed out (std::string), and parts that
 // cannot both make it are rejected where they are piped.
 //
-// A concat view walks backwards where both parts do, and steps off either end and back as its
-// parts do. It knows its length where both parts do, and jumps through both parts.
+// A concat view walks backwards where both parts do. It knows its length where both parts do,
+// and jumps through both parts.
 #ifndef RILL_CONCAT_HPP
 #define RILL_CONCAT_HPP
 

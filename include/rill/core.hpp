@@ -13,8 +13,10 @@
 // first() or last() before anything else. false only means "no element there", never an error.
 // After next() answered false a consumer calls neither current() nor next() until first() or
 // last() repositions the view; after previous() answered false, neither current() nor previous().
-// The container and range sources also step back on from either end: next() from in front of
-// the front reaches element 0, previous() from past the end reaches element n-1.
+// Every view of rill that walks backwards also turns around at either end (over a view of the
+// user's own, as far as that view does): next() from in front of the front steps back onto
+// element 0, previous() from past the end back onto element n-1, whether steps or jumps took the
+// position off the end. The adaptors keep where they stand for it in a detail::edge.
 //
 // Walking changes a view's position, never its parameters, so sinks and drivers walk a private
 // copy: a view kept in a variable can be piped into sinks any number of times.
@@ -293,6 +295,46 @@ RILL_ALWAYS_INLINE inline bool backward_previous(V& view) {
         return view.previous();
     else
         return false;
+}
+
+/// Where an adaptor stands for the turn-around at either end: on an element, in front of the
+/// first or past the last. The adaptor says how it comes back on: straight onto the element it
+/// stayed on (step_on_from_front, step_on_from_end), or by first() or last(). Two adaptors tell
+/// apart two ways of being somewhere: take past its count (past_end, its inner view still on
+/// the last element taken) and past its inner view's end (past_inner_end); flatten with a
+/// separator on an element of an element (on) and on the separator (on_separator). A plain
+/// value that the steps compare directly, which costs unoptimised builds nothing per element.
+enum class edge : unsigned char { on, in_front, past_end, past_inner_end, on_separator };
+
+/// Off the front; false, as previous() answers there.
+RILL_ALWAYS_INLINE inline bool step_off_front(edge& e) {
+    e = edge::in_front;
+    return false;
+}
+/// Off the end; false, as next() answers there.
+RILL_ALWAYS_INLINE inline bool step_off_end(edge& e) {
+    e = edge::past_end;
+    return false;
+}
+RILL_ALWAYS_INLINE inline bool step_off_inner_end(edge& e) {
+    e = edge::past_inner_end;
+    return false;
+}
+/// next() off an element, where the adaptor stayed on its first element: from in front back
+/// onto it; past the end, false.
+RILL_ALWAYS_INLINE inline bool step_on_from_front(edge& e) {
+    if (e != edge::in_front)
+        return false;
+    e = edge::on;
+    return true;
+}
+/// previous() off an element, where the adaptor stayed on its last element: from past the end
+/// back onto it; in front, false.
+RILL_ALWAYS_INLINE inline bool step_on_from_end(edge& e) {
+    if (e != edge::past_end)
+        return false;
+    e = edge::on;
+    return true;
 }
 
 /// Room for one T, or none: what std::optional offers, but with its bytes zero-filled while it

@@ -116,13 +116,12 @@ class [[nodiscard]] cut_view : public detail::iterable<cut_view<Owns>> {
     template <class, class>
     friend struct detail::walker;
 
-    enum class place : unsigned char { unset, on, past_end, in_front };
-
     detail::cut_text<Owns> text_;
     detail::char_set separators_;
     std::size_t begin_ = 0; // the piece's first character
     std::size_t end_ = 0;   // the separator after it, or the text's size
-    place place_ = place::unset;
+    // Past the end, still on the last piece; in front, on no piece (as a new view is).
+    detail::edge edge_ = detail::edge::in_front;
 
 public:
     /// A view into the text where it lives elsewhere; a string of its own where the text dies
@@ -140,20 +139,18 @@ public:
             return false;
         begin_ = 0;
         end_ = separators_.find(text, 0);
-        place_ = place::on;
+        edge_ = detail::edge::on;
         return true;
     }
     RILL_ALWAYS_INLINE element_type current() const {
         return element_type(text_.get().substr(begin_, end_ - begin_));
     }
     bool next() {
-        if (place_ == place::in_front)
+        if (edge_ == detail::edge::in_front)
             return first();
         std::string_view const text = text_.get();
-        if (place_ != place::on || end_ == text.size()) {
-            place_ = place::past_end;
-            return false;
-        }
+        if (edge_ != detail::edge::on || end_ == text.size())
+            return detail::step_off_end(edge_);
         begin_ = end_ + 1;
         end_ = separators_.find(text, begin_);
         return true;
@@ -164,18 +161,14 @@ public:
             return false;
         end_ = text.size();
         begin_ = separators_.find_back(text, end_);
-        place_ = place::on;
+        edge_ = detail::edge::on;
         return true;
     }
     bool previous() {
-        if (place_ == place::past_end) {
-            place_ = place::on;
-            return true;
-        }
-        if (place_ != place::on || begin_ == 0) {
-            place_ = place::in_front;
-            return false;
-        }
+        if (edge_ != detail::edge::on)
+            return detail::step_on_from_end(edge_);
+        if (begin_ == 0)
+            return detail::step_off_front(edge_);
         end_ = begin_ - 1;
         begin_ = separators_.find_back(text_.get(), end_);
         return true;
@@ -193,7 +186,7 @@ struct walker<cut_view<Owns>> : protocol_walker<cut_view<Owns>> {
         return a.begin_ == b.begin_;
     }
     static std::uint64_t advance(view_type& v, std::uint64_t n) {
-        if (v.place_ != view_type::place::on)
+        if (v.edge_ != detail::edge::on)
             return protocol_walker<view_type>::advance(v, n);
         std::string_view const text = v.text_.get();
         std::size_t begin = v.begin_;
@@ -207,7 +200,7 @@ struct walker<cut_view<Owns>> : protocol_walker<cut_view<Owns>> {
             char const* from = data + begin;
             for (; n != 0; --n) {
                 if (at == stop) {
-                    v.place_ = view_type::place::past_end;
+                    detail::step_off_end(v.edge_);
                     break;
                 }
                 from = at + 1;
@@ -222,7 +215,7 @@ struct walker<cut_view<Owns>> : protocol_walker<cut_view<Owns>> {
         }
         for (; n != 0; --n) {
             if (end == text.size()) {
-                v.place_ = view_type::place::past_end;
+                detail::step_off_end(v.edge_);
                 break;
             }
             begin = end + 1;

@@ -3,11 +3,10 @@
 //
 // An element's value is the inner view's reference where it points into a container (as take
 // and reverse pass those on), a copy of the element otherwise. `indexed` writes itself to a
-// stream as "index:value", so enumerated views print and join. The index follows every step,
-// so an enumerate view turns around at either end as its inner view does. Walking backwards
-// starts from the index of the last element: an enumerate view walks backwards only where its
-// inner view walks backwards and knows its size without walking (a container, a range, take or
-// reverse of one), not over match or filter.
+// stream as "index:value", so enumerated views print and join. The index follows every step.
+// Walking backwards starts from the index of the last element: an enumerate view walks backwards
+// only where its inner view walks backwards and knows its size without walking (a container, a
+// range, take or reverse of one), not over match or filter.
 #ifndef RILL_ENUMERATE_HPP
 #define RILL_ENUMERATE_HPP
 

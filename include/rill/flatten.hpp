@@ -9,10 +9,9 @@
 // flatten view copies the element too and finds its place in it again by counting. Empty
 // elements are skipped in both directions.
 //
-// A flatten view walks backwards where the view below and the views of its elements do, and
-// steps off either end and back anywhere: from in front of the front next() starts over with
-// first(), from past the end previous() with last(). Its length is unknown (it depends on every
-// element); it jumps through each element's view, element by element.
+// A flatten view walks backwards where the view below and the views of its elements do; it
+// comes back on from either end by starting over with first() or last(). Its length is unknown
+// (it depends on every element); it jumps through each element's view, element by element.
 #ifndef RILL_FLATTEN_HPP
 #define RILL_FLATTEN_HPP
 
@@ -195,11 +194,9 @@ class [[nodiscard]] flatten_view : public detail::iterable<flatten_view<V, true>
     using parts = detail::flatten_parts<V>;
     using inner_view = typename parts::inner_view;
 
-    enum class place : unsigned char { on, in_front, past_end };
-
     V outer;
     detail::flatten_slot<inner_view, parts::held, typename parts::element> inner;
-    place place_ = place::on;
+    detail::edge edge = detail::edge::on;
 
 public:
     using element_type = detail::element_t<inner_view>;
@@ -208,41 +205,35 @@ public:
     explicit flatten_view(V const& v) : outer(v) {}
 
     bool first() {
-        if (!outer.first()) {
-            place_ = place::past_end;
-            return false;
-        }
+        if (!outer.first())
+            return detail::step_off_end(edge);
         return enter_forwards();
     }
     RILL_ALWAYS_INLINE detail::reference_t<inner_view> current() { return inner.view().current(); }
     bool next() {
-        if (place_ == place::in_front)
+        if (edge == detail::edge::in_front)
             return first();
         if (inner.next())
             return true;
         if (outer.next())
             return enter_forwards();
-        place_ = place::past_end;
-        return false;
+        return detail::step_off_end(edge);
     }
     template <bool B = parts::backwards, std::enable_if_t<B, bool> = true>
     bool last() {
-        if (!detail::backward_last(outer)) {
-            place_ = place::in_front;
-            return false;
-        }
+        if (!detail::backward_last(outer))
+            return detail::step_off_front(edge);
         return enter_backwards();
     }
     template <bool B = parts::backwards, std::enable_if_t<B, bool> = true>
     bool previous() {
-        if (place_ == place::past_end)
+        if (edge == detail::edge::past_end)
             return last();
         if (inner.previous())
             return true;
         if (outer.previous())
             return enter_backwards();
-        place_ = place::in_front;
-        return false;
+        return detail::step_off_front(edge);
     }
 
 private:
@@ -252,37 +243,35 @@ private:
         do {
             inner.open(outer.current());
             if (inner.first()) {
-                place_ = place::on;
+                edge = detail::edge::on;
                 return true;
             }
         } while (outer.next());
-        place_ = place::past_end;
-        return false;
+        return detail::step_off_end(edge);
     }
     // As enter_forwards, backwards onto the last element of the first element that has one.
     bool enter_backwards() {
         do {
             inner.open(outer.current());
             if (inner.last()) {
-                place_ = place::on;
+                edge = detail::edge::on;
                 return true;
             }
         } while (detail::backward_previous(outer));
-        place_ = place::in_front;
-        return false;
+        return detail::step_off_front(edge);
     }
 
     // n calls of next() at once, from an element: each element's view jumps, and the failed
     // step off its end is the step onto the next element's first.
     std::uint64_t advance(std::uint64_t n) {
-        if (place_ != place::on)
+        if (edge != detail::edge::on)
             return detail::protocol_walker<flatten_view>::advance(*this, n);
         for (;;) {
             std::uint64_t const missing = inner.advance(n);
             if (missing == 0)
                 return 0;
             if (!outer.next()) {
-                place_ = place::past_end;
+                detail::step_off_end(edge);
                 return missing;
             }
             if (!enter_forwards())
@@ -292,14 +281,14 @@ private:
     }
     // n calls of previous() at once, from an element.
     std::uint64_t retreat(std::uint64_t n) {
-        if (place_ != place::on)
+        if (edge != detail::edge::on)
             return detail::protocol_walker<flatten_view>::retreat(*this, n);
         for (;;) {
             std::uint64_t const missing = inner.retreat(n);
             if (missing == 0)
                 return 0;
             if (!detail::backward_previous(outer)) {
-                place_ = place::in_front;
+                detail::step_off_front(edge);
                 return missing;
             }
             if (!enter_backwards())
@@ -571,14 +560,12 @@ class [[nodiscard]] flatten_with_view : public detail::iterable<flatten_with_vie
     using reference = typename detail::flatten_with_reference<V, P>::type;
     static constexpr bool backwards = parts::backwards && steps::backwards;
 
-    // On the separator, the outer view is on the element after it when it was reached
-    // forwards, on the one before it when reached backwards.
-    enum class place : unsigned char { on_element, on_separator, in_front, past_end };
-
     V outer;
     P separator;
     detail::flatten_slot<inner_view, parts::held, typename parts::element> inner;
-    place place_ = place::past_end;
+    // On the separator (on_separator), the outer view is on the element after it when it was
+    // reached forwards, on the one before it when reached backwards.
+    detail::edge edge = detail::edge::past_end;
     bool outer_before = false; // on the separator: the outer view is on the element before it
 
 public:
@@ -588,56 +575,52 @@ public:
     flatten_with_view(V const& v, P const& s) : outer(v), separator(s) {}
 
     bool first() {
-        if (!outer.first()) {
-            place_ = place::past_end;
-            return false;
-        }
+        if (!outer.first())
+            return detail::step_off_end(edge);
         return enter_forwards();
     }
     reference current() {
-        if (place_ == place::on_separator)
+        if (edge == detail::edge::on_separator)
             return steps::current(separator);
         return inner.view().current();
     }
     bool next() {
-        switch (place_) {
-        case place::on_element:
+        switch (edge) {
+        case detail::edge::on:
             return inner.next() || leave_forwards();
-        case place::on_separator:
+        case detail::edge::on_separator:
             if (steps::next(separator))
                 return true;
             if (outer_before)
                 outer.next();
             return enter_forwards();
-        case place::in_front:
+        case detail::edge::in_front:
             return first();
-        case place::past_end:
+        default:
             break;
         }
         return false;
     }
     template <bool B = backwards, std::enable_if_t<B, bool> = true>
     bool last() {
-        if (!outer.last()) {
-            place_ = place::in_front;
-            return false;
-        }
+        if (!outer.last())
+            return detail::step_off_front(edge);
         return enter_backwards();
     }
     template <bool B = backwards, std::enable_if_t<B, bool> = true>
     bool previous() {
-        switch (place_) {
-        case place::on_element:
+        switch (edge) {
+        case detail::edge::on:
             return inner.previous() || leave_backwards();
-        case place::on_separator:
+        case detail::edge::on_separator:
             if (steps::previous(separator))
                 return true;
             if (!outer_before)
                 outer.previous();
             return enter_backwards();
-        case place::past_end:
+        case detail::edge::past_end:
             return last();
-        case place::in_front:
+        default:
             break;
         }
         return false;
@@ -648,7 +631,7 @@ private:
     bool enter_forwards() {
         inner.open(outer.current());
         if (inner.first()) {
-            place_ = place::on_element;
+            edge = detail::edge::on;
             return true;
         }
         return leave_forwards();
@@ -656,18 +639,16 @@ private:
     // From the end of the outer element the position is on: the separator, if an element follows.
     bool leave_forwards() {
         for (;;) {
-            if (!outer.next()) {
-                place_ = place::past_end;
-                return false;
-            }
+            if (!outer.next())
+                return detail::step_off_end(edge);
             if (steps::first(separator)) {
-                place_ = place::on_separator;
+                edge = detail::edge::on_separator;
                 outer_before = false;
                 return true;
             }
             inner.open(outer.current());
             if (inner.first()) {
-                place_ = place::on_element;
+                edge = detail::edge::on;
                 return true;
             }
         }
@@ -675,25 +656,23 @@ private:
     bool enter_backwards() {
         inner.open(outer.current());
         if (inner.last()) {
-            place_ = place::on_element;
+            edge = detail::edge::on;
             return true;
         }
         return leave_backwards();
     }
     bool leave_backwards() {
         for (;;) {
-            if (!detail::backward_previous(outer)) {
-                place_ = place::in_front;
-                return false;
-            }
+            if (!detail::backward_previous(outer))
+                return detail::step_off_front(edge);
             if (steps::last(separator)) {
-                place_ = place::on_separator;
+                edge = detail::edge::on_separator;
                 outer_before = true;
                 return true;
             }
             inner.open(outer.current());
             if (inner.last()) {
-                place_ = place::on_element;
+                edge = detail::edge::on;
                 return true;
             }
         }
@@ -749,9 +728,9 @@ struct walker<flatten_with_view<V, P, B>> : protocol_walker<flatten_with_view<V,
                                    (flatten_parts<W>::held || has_same_position_v<inner_view>),
                                bool> = true>
     static bool same_position(view_type const& a, view_type const& b) {
-        if (a.place_ != b.place_)
+        if (a.edge != b.edge)
             return false;
-        if (a.place_ == view_type::place::on_element)
+        if (a.edge == detail::edge::on)
             return walker<W>::same_position(a.outer, b.outer) && a.inner.same_position(b.inner);
         if (a.outer_before == b.outer_before)
             return walker<W>::same_position(a.outer, b.outer) &&

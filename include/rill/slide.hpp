@@ -29,8 +29,6 @@ namespace detail {
 template <class V>
 class sliding {
 public:
-    enum class place : unsigned char { on, in_front, past_end };
-
     /// Whether the last window can be found: the inner view knows its size and walks back.
     static constexpr bool walks_back = has_known_size_v<V> && walks_backward_v<V>;
 
@@ -38,25 +36,23 @@ public:
     V back;               // on the window's last element
     std::uint64_t length; // never zero
     std::uint64_t index = 0;
-    place place_ = place::on;
+    detail::edge edge = detail::edge::on;
 
     sliding(V const& v, std::uint64_t n) : front(v), back(v), length(n) {}
 
     bool first() {
         index = 0;
-        place_ = place::on;
+        edge = detail::edge::on;
         if (!front.first())
             return false;
         back = front;
         return walker<V>::advance(back, length - 1) == 0;
     }
     RILL_ALWAYS_INLINE bool next() {
-        if (place_ != place::on)
-            return step_on_from_edge();
-        if (!back.next()) {
-            place_ = place::past_end;
-            return false;
-        }
+        if (edge != detail::edge::on)
+            return detail::step_on_from_front(edge);
+        if (!back.next())
+            return detail::step_off_end(edge);
         front.next();
         ++index;
         return true;
@@ -70,18 +66,14 @@ public:
         index = (size - exact_size(length))
                     .count("slide or pairwise: the last window's index does not fit in a "
                            "std::uint64_t");
-        place_ = place::on;
+        edge = detail::edge::on;
         return true;
     }
     bool previous() {
-        if (place_ == place::past_end)
-            return last();
-        if (place_ == place::in_front)
-            return false;
-        if (index == 0) {
-            place_ = place::in_front;
-            return false;
-        }
+        if (edge != detail::edge::on)
+            return edge == detail::edge::past_end && last();
+        if (index == 0)
+            return detail::step_off_front(edge);
         backward_previous(front);
         backward_previous(back);
         --index;
@@ -90,7 +82,7 @@ public:
 
     /// n calls of next() at once: one jump of each copy where the inner view jumps.
     std::uint64_t advance(std::uint64_t n) {
-        if (place_ != place::on) {
+        if (edge != detail::edge::on) {
             for (; n != 0; --n)
                 if (!next())
                     return n;
@@ -99,7 +91,7 @@ public:
         std::uint64_t const missing = walker<V>::advance(back, n);
         if (missing != 0) {
             index += n - missing;
-            place_ = place::past_end;
+            detail::step_off_end(edge);
             return missing;
         }
         walker<V>::advance(front, n);
@@ -108,7 +100,7 @@ public:
     }
     /// n calls of previous() at once; over a forward-only view that jumps, from a window only.
     std::uint64_t retreat(std::uint64_t n) {
-        if (place_ != place::on) {
+        if (edge != detail::edge::on) {
             if constexpr (walks_back) {
                 for (; n != 0; --n)
                     if (!previous())
@@ -124,7 +116,7 @@ public:
         index -= steps;
         if (steps == n)
             return 0;
-        place_ = place::in_front;
+        detail::step_off_front(edge);
         return n - steps;
     }
 
@@ -133,15 +125,6 @@ public:
         exact_size const inner = walker<V>::size(front);
         return inner < exact_size(length) ? exact_size(0)
                                           : inner - exact_size(length) + exact_size(1);
-    }
-
-private:
-    // next() off an end: from in front back onto the first window; past the end, nothing.
-    bool step_on_from_edge() {
-        if (place_ != place::in_front)
-            return false;
-        place_ = place::on;
-        return true;
     }
 };
 

@@ -3,9 +3,9 @@
 // A stride view steps its inner view n elements at a time through the inner walker's advance,
 // which is one jump where the inner view jumps (containers walked by index, ranges, take). It
 // walks backwards only where the inner view walks backwards and knows its size without walking:
-// its last element is the one at index (size - 1) / n * n, which only the size tells. Off either
-// end it turns around as the sources do. stride(0) would never move on, so it throws
-// std::invalid_argument (aborts where exceptions are off), as a bad argument to a function does.
+// its last element is the one at index (size - 1) / n * n, which only the size tells. stride(0)
+// would never move on, so it throws std::invalid_argument (aborts where exceptions are off), as a
+// bad argument to a function does.
 #ifndef RILL_STRIDE_HPP
 #define RILL_STRIDE_HPP
 
@@ -54,34 +54,31 @@ inline constexpr bool has_walk_on_by_v<
 template <class V>
 class stepping {
 public:
-    // In front of the front, the inner view stays on its first element; past the end, it is
-    // wherever its last step failed, and last() finds the way back.
-    enum class place : unsigned char { on, in_front, past_end };
-
     /// Whether the last position can be found: the inner view knows its size and walks back.
     static constexpr bool walks_back = has_known_size_v<V> && walks_backward_v<V>;
 
     V view;                  // on the inner element of the current position
     std::uint64_t step;      // never zero: the owning view checks it
     std::uint64_t index = 0; // of the current position, in steps from the first
-    place place_ = place::on;
+    // In front of the front, the inner view stays on its first element; past the end, it is
+    // wherever its last step failed, and last() finds the way back.
+    detail::edge edge = detail::edge::on;
 
     stepping(V const& v, std::uint64_t n) : view(v), step(n) {}
 
     RILL_ALWAYS_INLINE bool first() {
         index = 0;
-        place_ = place::on;
+        edge = detail::edge::on;
         return view.first();
     }
     RILL_ALWAYS_INLINE bool next() {
-        if (place_ != place::on)
-            return step_on_from_edge();
+        if (edge != detail::edge::on)
+            return detail::step_on_from_front(edge);
         if (walker<V>::advance(view, step) == 0) {
             ++index;
             return true;
         }
-        place_ = place::past_end;
-        return false;
+        return detail::step_off_end(edge);
     }
     bool last() {
         exact_size const size = walker<V>::size(view);
@@ -92,18 +89,14 @@ public:
                     .divided(step, behind)
                     .count("stride or chunk: the last position does not fit in a std::uint64_t");
         walker<V>::retreat(view, behind);
-        place_ = place::on;
+        edge = detail::edge::on;
         return true;
     }
     bool previous() {
-        if (place_ == place::past_end)
-            return last();
-        if (place_ == place::in_front)
-            return false;
-        if (index == 0) {
-            place_ = place::in_front;
-            return false;
-        }
+        if (edge != detail::edge::on)
+            return edge == detail::edge::past_end && last();
+        if (index == 0)
+            return detail::step_off_front(edge);
         walker<V>::retreat(view, step);
         --index;
         return true;
@@ -112,7 +105,7 @@ public:
     /// n calls of next() at once: one jump of the inner view where n steps fit in its count,
     /// otherwise jumps of as many steps as fit, each of at least 2^63 elements, so a handful.
     std::uint64_t advance(std::uint64_t n) {
-        if (place_ != place::on) {
+        if (edge != detail::edge::on) {
             if (n == 0)
                 return 0;
             if (!next())
@@ -128,7 +121,7 @@ public:
                 // made it.
                 std::uint64_t const made = (steps * step - missing) / step;
                 index += made;
-                place_ = place::past_end;
+                detail::step_off_end(edge);
                 return n - made;
             }
             index += steps;
@@ -139,7 +132,7 @@ public:
     }
     /// n calls of previous() at once; over a forward-only view that jumps, from an element only.
     std::uint64_t retreat(std::uint64_t n) {
-        if (place_ != place::on) {
+        if (edge != detail::edge::on) {
             if constexpr (!walks_back) {
                 return n;
             } else {
@@ -155,7 +148,7 @@ public:
         index -= steps;
         if (steps == n)
             return 0;
-        place_ = place::in_front;
+        detail::step_off_front(edge);
         return n - steps;
     }
 
@@ -174,14 +167,6 @@ private:
         for (; steps > most; steps -= most)
             walker<V>::retreat(view, most * step);
         walker<V>::retreat(view, steps * step);
-    }
-
-    // next() off an end: from in front back onto the first position; past the end, nothing.
-    bool step_on_from_edge() {
-        if (place_ != place::in_front)
-            return false;
-        place_ = place::on;
-        return true;
     }
 };
 
@@ -254,7 +239,7 @@ struct walker<stride_view<V, B>> : protocol_walker<stride_view<V, B>> {
         } else {
             while (sink(s.view.current()) && limit.spend()) {
                 if (walker<V>::advance(s.view, s.step) != 0) {
-                    s.place_ = stepping<V>::place::past_end;
+                    detail::step_off_end(s.edge);
                     return;
                 }
                 ++s.index;

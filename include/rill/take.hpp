@@ -2,10 +2,10 @@
 // elements, `v | last(n)`, which is `v | reverse | take(n) | reverse`.
 //
 // A take view keeps its count and where it is among the elements it takes, so it walks either
-// way and turns around anywhere, as the sources do: past the end by its count it leaves the inner
-// view on the last element taken, and steps back onto it from there. Walked backwards it first
-// jumps the inner view forwards to its n-th element, or to its last one when the inner view is
-// shorter. Over a forward-only view a take walks forwards only.
+// way: past the end by its count it leaves the inner view on the last element taken, and steps
+// back onto it from there. Walked backwards it first jumps the inner view forwards to its n-th
+// element, or to its last one when the inner view is shorter. Over a forward-only view a take
+// walks forwards only.
 #ifndef RILL_TAKE_HPP
 #define RILL_TAKE_HPP
 
@@ -34,13 +34,11 @@ class [[nodiscard]] take_view : public detail::iterable<take_view<V, true>> {
     template <class, class>
     friend struct detail::walker;
 
-    // Off an end, the inner view is on the first or last element taken, except past its own end.
-    enum class place : unsigned char { on, in_front, past_count, past_inner };
-
     V view;
     std::uint64_t count;
     std::uint64_t index = 0; // of the element the take is on, counted from its first
-    place place_ = place::on;
+    // Past the end by the count (past_end), or by the inner view's end (past_inner_end).
+    detail::edge edge = detail::edge::on;
 
 public:
     using element_type = detail::element_t<V>;
@@ -52,26 +50,19 @@ public:
         if (count == 0 || !view.first())
             return false;
         index = 0;
-        place_ = place::on;
+        edge = detail::edge::on;
         return true;
     }
     RILL_ALWAYS_INLINE detail::reference_t<V> current() { return view.current(); }
     RILL_ALWAYS_INLINE bool next() {
-        if (place_ == place::in_front) {
-            place_ = place::on;
-            return true;
-        }
-        if (place_ != place::on)
-            return false;
-        if (index + 1 == count) {
-            place_ = place::past_count;
-            return false;
-        }
+        if (edge != detail::edge::on)
+            return detail::step_on_from_front(edge);
+        if (index + 1 == count)
+            return detail::step_off_end(edge);
         ++index;
         if (view.next())
             return true;
-        place_ = place::past_inner;
-        return false;
+        return detail::step_off_inner_end(edge);
     }
     // Walking backwards is offered only over a view that walks backwards itself.
     template <class W = V, std::enable_if_t<detail::walks_backward_v<W>, bool> = true>
@@ -81,30 +72,27 @@ public:
         std::uint64_t const missing = detail::walker<V>::advance(view, count - 1);
         if (missing == 0) {
             index = count - 1;
-            place_ = place::on;
+            edge = detail::edge::on;
             return true;
         }
         // Shorter than the count: past its end, back to its last element.
         if (view.previous()) {
             index = count - 1 - missing;
-            place_ = place::on;
+            edge = detail::edge::on;
             return true;
         }
         return false;
     }
     template <class W = V, std::enable_if_t<detail::walks_backward_v<W>, bool> = true>
     bool previous() {
-        if (place_ == place::past_count) {
-            place_ = place::on;
-            return true;
-        }
-        if (place_ != place::on && place_ != place::past_inner)
-            return false;
-        if (place_ == place::on && index == 0) {
-            place_ = place::in_front;
-            return false;
-        }
-        place_ = place::on;
+        // In front, nothing; past the count, straight back onto the last element taken, where
+        // the inner view still is.
+        if (edge == detail::edge::past_end || edge == detail::edge::in_front)
+            return detail::step_on_from_end(edge);
+        if (edge == detail::edge::on && index == 0)
+            return detail::step_off_front(edge);
+        // On an element, or past the inner view's end: the inner view steps back too.
+        edge = detail::edge::on;
         --index;
         return view.previous();
     }
@@ -113,7 +101,7 @@ private:
     // n calls of next() at once, from the element the take is on: the inner view jumps, bounded
     // by the count, and the take lands where those calls would leave it.
     std::uint64_t advance(std::uint64_t n) {
-        if (place_ != place::on)
+        if (edge != detail::edge::on)
             return detail::protocol_walker<take_view>::advance(*this, n);
         std::uint64_t const room = count - 1 - index; // elements ahead within the count
         std::uint64_t const steps = n < room ? n : room;
@@ -121,18 +109,18 @@ private:
         if (missing != 0) {
             // The inner view ended first: its failed step still counted one more element.
             index += steps - missing + 1;
-            place_ = place::past_inner;
+            detail::step_off_inner_end(edge);
             return missing + (n - steps);
         }
         index += steps;
         if (n == steps)
             return 0;
-        place_ = place::past_count;
+        detail::step_off_end(edge);
         return n - steps;
     }
     // n calls of previous() at once; over a forward-only view that jumps, from an element only.
     std::uint64_t retreat(std::uint64_t n) {
-        if (place_ != place::on) {
+        if (edge != detail::edge::on) {
             if constexpr (detail::walks_backward_v<V>)
                 return detail::protocol_walker<take_view>::retreat(*this, n);
             else
@@ -143,7 +131,7 @@ private:
         index -= steps;
         if (n == steps)
             return 0;
-        place_ = place::in_front;
+        detail::step_off_front(edge);
         return n - steps;
     }
 };

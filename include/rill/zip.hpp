@@ -58,13 +58,11 @@ class [[nodiscard]] zip_view : public detail::iterable<zip_view<V, W...>> {
     template <class, class>
     friend struct detail::walker;
 
-    // In front of the front, every part stays on its first element; past the end, each part is
-    // wherever the step that found the end left it, and last() finds the way back.
-    enum class place : unsigned char { on, in_front, past_end };
-
     std::tuple<V, W...> views;
     std::uint64_t index = 0; // of the element the view is on
-    place place_ = place::on;
+    // In front of the front, every part stays on its first element; past the end, each part is
+    // wherever the step that found the end left it, and last() finds the way back.
+    detail::edge edge = detail::edge::on;
 
     static constexpr bool sized =
         (detail::has_known_size_v<V> && ... && detail::has_known_size_v<W>);
@@ -80,22 +78,17 @@ public:
 
     bool first() {
         index = 0;
-        place_ = place::on;
+        edge = detail::edge::on;
         return std::apply([](auto&... part) { return (part.first() && ...); }, views);
     }
     element_type current() { return current_at(std::index_sequence_for<V, W...>{}); }
     bool next() {
-        if (place_ == place::in_front) {
-            place_ = place::on;
-            return true;
-        }
-        if (place_ != place::on)
-            return false;
+        if (edge != detail::edge::on)
+            return detail::step_on_from_front(edge);
         ++index;
         if (std::apply([](auto&... part) { return (part.next() && ...); }, views))
             return true;
-        place_ = place::past_end;
-        return false;
+        return detail::step_off_end(edge);
     }
     template <bool B = walks_back, std::enable_if_t<B, bool> = true>
     bool last() {
@@ -106,19 +99,15 @@ public:
             n.last_index("zip: the last element's index does not fit in a std::uint64_t");
         std::apply([at](auto&... part) { (align(part, at), ...); }, views);
         index = at;
-        place_ = place::on;
+        edge = detail::edge::on;
         return true;
     }
     template <bool B = walks_back, std::enable_if_t<B, bool> = true>
     bool previous() {
-        if (place_ == place::past_end)
-            return last();
-        if (place_ == place::in_front)
-            return false;
-        if (index == 0) {
-            place_ = place::in_front;
-            return false;
-        }
+        if (edge != detail::edge::on)
+            return edge == detail::edge::past_end && last();
+        if (index == 0)
+            return detail::step_off_front(edge);
         --index;
         return std::apply([](auto&... part) { return (part.previous() && ...); }, views);
     }
@@ -171,12 +160,12 @@ struct walker<zip_view<V, W...>> : protocol_walker<zip_view<V, W...>> {
 
     static std::uint64_t advance(view_type& v, std::uint64_t n) {
         if constexpr (view_type::sized) {
-            if (v.place_ == view_type::place::on) {
+            if (v.edge == detail::edge::on) {
                 exact_size const ahead = v.size().after(v.index);
                 if (ahead < n) {
                     // Past the end: next() would not step the parts again, nor need them.
                     v.index += ahead.saturated() + 1;
-                    v.place_ = view_type::place::past_end;
+                    detail::step_off_end(v.edge);
                     return n - ahead.saturated();
                 }
                 std::apply([n](auto&... part) { (jump_forwards(part, n), ...); }, v.views);
@@ -187,13 +176,13 @@ struct walker<zip_view<V, W...>> : protocol_walker<zip_view<V, W...>> {
         return protocol_walker<view_type>::advance(v, n);
     }
     static std::uint64_t retreat(view_type& v, std::uint64_t n) {
-        if (v.place_ == view_type::place::on) {
+        if (v.edge == detail::edge::on) {
             std::uint64_t const steps = n < v.index ? n : v.index;
             std::apply([steps](auto&... part) { (jump_backwards(part, steps), ...); }, v.views);
             v.index -= steps;
             if (steps == n)
                 return 0;
-            v.place_ = view_type::place::in_front;
+            detail::step_off_front(v.edge);
             return n - steps;
         }
         // Over forward-only parts that jump, from an element only.
@@ -246,7 +235,7 @@ private:
     template <class Limit, class Make, class Sink, class... P>
     static void walk_parts_on(view_type& v, Limit limit, Make& make, Sink& sink, P&... part) {
         if constexpr (view_type::sized) {
-            if (v.place_ == view_type::place::on) {
+            if (v.edge == detail::edge::on) {
                 // No walk outlasts 2^64 - 1 more elements, where the bound saturates.
                 std::uint64_t left = limit.ahead(v.size().after(v.index).saturated());
                 while (sink(make(part...)) && left-- != 0) {
