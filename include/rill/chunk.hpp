@@ -30,29 +30,29 @@ class [[nodiscard]] resume_view : public iterable<resume_view<V>> {
     template <class, class>
     friend struct detail::walker;
 
-    V start;
-    V view;
-    exact_size left; // elements from start on, where V knows its size
+    V start_;
+    V view_;
+    exact_size left_; // elements from start on, where V knows its size
 
 public:
     using element_type = element_t<V>;
 
     /// The elements of v from the one it is on, of which there are n.
-    resume_view(V const& at, exact_size n) : start(at), view(at), left(n) {}
+    resume_view(V const& at, exact_size n) : start_(at), view_(at), left_(n) {}
 
     RILL_ALWAYS_INLINE bool first() {
-        view = start;
+        view_ = start_;
         return true;
     }
-    RILL_ALWAYS_INLINE reference_t<V> current() { return view.current(); }
-    RILL_ALWAYS_INLINE bool next() { return view.next(); }
+    RILL_ALWAYS_INLINE reference_t<V> current() { return view_.current(); }
+    RILL_ALWAYS_INLINE bool next() { return view_.next(); }
     template <class W = V, std::enable_if_t<walks_backward_v<W>, bool> = true>
     RILL_ALWAYS_INLINE bool last() {
-        return view.last();
+        return view_.last();
     }
     template <class W = V, std::enable_if_t<walks_backward_v<W>, bool> = true>
     RILL_ALWAYS_INLINE bool previous() {
-        return view.previous();
+        return view_.previous();
     }
 };
 
@@ -74,7 +74,7 @@ struct exact_count {
 /// (the window of slide, the group of chunk) hands on exactly the smaller of the two.
 template <class V>
 struct walker<resume_view<V>>
-    : passing_walker<&resume_view<V>::view, passes::position, passes::advance, passes::retreat,
+    : passing_walker<&resume_view<V>::view_, passes::position, passes::advance, passes::retreat,
                      passes::walk_on, passes::walk_back_on, passes::elements> {
     using view_type = resume_view<V>;
     template <class Limit, class Sink>
@@ -84,15 +84,15 @@ struct walker<resume_view<V>>
             // Both counts are at least 1; the smaller of those after the first shows the
             // optimiser the bound of the count (a group of chunk(8): at most 7 more).
             std::uint64_t const bound = limit.left - 1;
-            std::uint64_t const there = v.left.saturated() - 1;
-            walker<V>::walk_on(v.view, exact_count{bound < there ? bound : there}, sink);
+            std::uint64_t const there = v.left_.saturated() - 1;
+            walker<V>::walk_on(v.view_, exact_count{bound < there ? bound : there}, sink);
         } else {
-            walker<V>::walk_on(v.view, limit, sink);
+            walker<V>::walk_on(v.view_, limit, sink);
         }
     }
     template <class W = V, std::enable_if_t<has_known_size_v<W>, bool> = true>
     static exact_size size(view_type const& v) {
-        return v.left;
+        return v.left_;
     }
 };
 
@@ -124,7 +124,7 @@ class [[nodiscard]] chunk_view : public detail::iterable<chunk_view<V, true>> {
     template <class, class>
     friend struct detail::walker;
 
-    detail::stepping<V> groups; // on the first element of the current group
+    detail::stepping<V> groups_; // on the first element of the current group
 
 public:
     /// A group: at most n elements of V from the group's first one on.
@@ -133,20 +133,20 @@ public:
 
     /// Groups the elements of a copy of v n at a time; n must not be 0.
     explicit chunk_view(V const& v, std::uint64_t n)
-        : groups(v, detail::checked_step(n, detail::zero_chunk_message)) {}
+        : groups_(v, detail::checked_step(n, detail::zero_chunk_message)) {}
 
-    RILL_ALWAYS_INLINE bool first() { return groups.first(); }
+    RILL_ALWAYS_INLINE bool first() { return groups_.first(); }
     group_type current() {
-        return group_type(detail::resume_view<V>(groups.view, left()), groups.step);
+        return group_type(detail::resume_view<V>(groups_.view, left()), groups_.step);
     }
-    RILL_ALWAYS_INLINE bool next() { return groups.next(); }
+    RILL_ALWAYS_INLINE bool next() { return groups_.next(); }
     template <class W = V, std::enable_if_t<detail::stepping<W>::walks_back, bool> = true>
     bool last() {
-        return groups.last();
+        return groups_.last();
     }
     template <class W = V, std::enable_if_t<detail::stepping<W>::walks_back, bool> = true>
     bool previous() {
-        return groups.previous();
+        return groups_.previous();
     }
 
 private:
@@ -154,10 +154,10 @@ private:
     // The group's first element lies at index * step, which fits where the size does.
     detail::exact_size left() const {
         if constexpr (detail::has_known_size_v<V>) {
-            detail::exact_size const size = detail::walker<V>::size(groups.view);
+            detail::exact_size const size = detail::walker<V>::size(groups_.view);
             if (size.fits())
-                return size.saturated() - groups.index * groups.step;
-            return size - detail::exact_size::product(groups.index, groups.step);
+                return size.saturated() - groups_.index * groups_.step;
+            return size - detail::exact_size::product(groups_.index, groups_.step);
         } else {
             return ~std::uint64_t(0);
         }
@@ -170,18 +170,18 @@ namespace detail {
 template <class V, bool B>
 struct walker<chunk_view<V, B>> : protocol_walker<chunk_view<V, B>> {
     using view_type = chunk_view<V, B>;
-    static std::uint64_t advance(view_type& v, std::uint64_t n) { return v.groups.advance(n); }
-    static std::uint64_t retreat(view_type& v, std::uint64_t n) { return v.groups.retreat(n); }
+    static std::uint64_t advance(view_type& v, std::uint64_t n) { return v.groups_.advance(n); }
+    static std::uint64_t retreat(view_type& v, std::uint64_t n) { return v.groups_.retreat(n); }
     static bool same_position(view_type const& a, view_type const& b) {
-        return a.groups.index == b.groups.index;
+        return a.groups_.index == b.groups_.index;
     }
     template <class W = V, std::enable_if_t<jumps_v<W>, bool> = true>
     static std::uint64_t index(view_type const& v) {
-        return v.groups.index;
+        return v.groups_.index;
     }
     template <class W = V, std::enable_if_t<has_known_size_v<W>, bool> = true>
     static exact_size size(view_type const& v) {
-        return v.groups.size();
+        return v.groups_.size();
     }
 };
 

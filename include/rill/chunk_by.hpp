@@ -51,13 +51,13 @@ class [[nodiscard]] chunk_by_view : public detail::iterable<chunk_by_view<V, F, 
     template <class, class>
     friend struct detail::walker;
 
-    V start; // on the current run's first element
-    V ahead; // on the next run's first element, where ahead_on
-    detail::box<F> predicate;
-    detail::pending_element<V> ahead_element; // ahead's element, where the scan read it already
-    std::uint64_t length = 0;                 // of the current run
-    bool ahead_on = false;
-    detail::edge edge = detail::edge::on;
+    V start_; // on the current run's first element
+    V ahead_; // on the next run's first element, where ahead_on
+    detail::box<F> predicate_;
+    detail::pending_element<V> ahead_element_; // ahead's element, where the scan read it already
+    std::uint64_t length_ = 0;                 // of the current run
+    bool ahead_on_ = false;
+    detail::edge edge_ = detail::edge::on;
 
 public:
     /// A run: its elements of V, from its first one on.
@@ -65,47 +65,47 @@ public:
     using element_type = group_type;
 
     /// The runs of a copy of v by f, or by a reference to f when F is a reference type.
-    explicit chunk_by_view(V const& v, F const& f) : start(v), ahead(v), predicate(f) {}
+    explicit chunk_by_view(V const& v, F const& f) : start_(v), ahead_(v), predicate_(f) {}
 
     bool first() {
-        edge = detail::edge::on;
-        ahead_element = {};
-        if (!start.first())
+        edge_ = detail::edge::on;
+        ahead_element_ = {};
+        if (!start_.first())
             return false;
         find_end();
         return true;
     }
-    group_type current() { return group_type(detail::resume_view<V>(start, length), length); }
+    group_type current() { return group_type(detail::resume_view<V>(start_, length_), length_); }
     bool next() {
-        if (edge != detail::edge::on)
-            return detail::step_on_from_front(edge);
-        if (!ahead_on)
-            return detail::step_off_end(edge);
-        start = ahead;
+        if (edge_ != detail::edge::on)
+            return detail::step_on_from_front(edge_);
+        if (!ahead_on_)
+            return detail::step_off_end(edge_);
+        start_ = ahead_;
         find_end();
         return true;
     }
     template <class W = V, std::enable_if_t<detail::walks_backward_v<W>, bool> = true>
     bool last() {
-        edge = detail::edge::on;
-        V behind(start);
+        edge_ = detail::edge::on;
+        V behind(start_);
         if (!behind.last())
             return false;
-        ahead_on = false;
-        ahead_element = {};
+        ahead_on_ = false;
+        ahead_element_ = {};
         find_start(behind);
         return true;
     }
     template <class W = V, std::enable_if_t<detail::walks_backward_v<W>, bool> = true>
     bool previous() {
-        if (edge != detail::edge::on)
-            return edge == detail::edge::past_end && last();
-        V behind(start);
+        if (edge_ != detail::edge::on)
+            return edge_ == detail::edge::past_end && last();
+        V behind(start_);
         if (!behind.previous())
-            return detail::step_off_front(edge);
-        ahead = start;
-        ahead_on = true;
-        ahead_element = {};
+            return detail::step_off_front(edge_);
+        ahead_ = start_;
+        ahead_on_ = true;
+        ahead_element_ = {};
         find_start(behind);
         return true;
     }
@@ -113,39 +113,39 @@ public:
 private:
     template <class A, class B>
     RILL_ALWAYS_INLINE bool related(A const& a, B const& b) {
-        return static_cast<bool>(predicate.get()(a, b));
+        return static_cast<bool>(predicate_.get()(a, b));
     }
 
     // From start, steps ahead over the run to the first element that p does not relate to the
     // one before it, counting the run.
     void find_end() {
-        ahead = start;
-        length = 1;
+        ahead_ = start_;
+        length_ = 1;
         detail::pending_element<V> before;
-        if (ahead_element.empty())
-            before.put(ahead.current());
+        if (ahead_element_.empty())
+            before.put(ahead_.current());
         else
-            before = std::move(ahead_element);
-        ahead_element = {};
+            before = std::move(ahead_element_);
+        ahead_element_ = {};
         for (;;) {
-            if (!ahead.next()) {
-                ahead_on = false;
+            if (!ahead_.next()) {
+                ahead_on_ = false;
                 return;
             }
-            auto&& e = ahead.current();
+            auto&& e = ahead_.current();
             if (!related(before.get(), e)) {
-                ahead_on = true;
-                ahead_element.put(static_cast<decltype(e)&&>(e));
+                ahead_on_ = true;
+                ahead_element_.put(static_cast<decltype(e)&&>(e));
                 return;
             }
-            ++length;
+            ++length_;
             before.put(static_cast<decltype(e)&&>(e));
         }
     }
     // From behind on a run's last element, steps back over the run and leaves start on its
     // first element.
     void find_start(V& behind) {
-        length = 1;
+        length_ = 1;
         detail::pending_element<V> after;
         after.put(behind.current());
         for (;;) {
@@ -154,12 +154,12 @@ private:
             auto&& e = behind.current();
             if (!related(e, after.get()))
                 break;
-            ++length;
+            ++length_;
             after.put(static_cast<decltype(e)&&>(e));
         }
         // One step on from the element before the run, or from in front of the front.
-        start = behind;
-        start.next();
+        start_ = behind;
+        start_.next();
     }
 };
 
@@ -167,7 +167,7 @@ namespace detail {
 
 template <class V, class F, bool B>
 struct walker<chunk_by_view<V, F, B>>
-    : passing_walker<&chunk_by_view<V, F, B>::start, passes::position> {};
+    : passing_walker<&chunk_by_view<V, F, B>::start_, passes::position> {};
 
 } // namespace detail
 

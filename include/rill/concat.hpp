@@ -119,81 +119,81 @@ class [[nodiscard]] concat_view : public detail::iterable<concat_view<A, B, true
     static constexpr bool backwards =
         detail::walks_backward_v<A> && detail::walks_backward_v<B>;
 
-    A front;
-    B back;
-    bool in_back = false; // which part the position is in
+    A front_;
+    B back_;
+    bool in_back_ = false; // which part the position is in
 
 public:
     using element_type = detail::remove_cvref_t<reference>;
 
     /// Concatenates copies of a and b.
-    explicit concat_view(A const& a, B const& b) : front(a), back(b) {}
+    explicit concat_view(A const& a, B const& b) : front_(a), back_(b) {}
 
     bool first() {
-        in_back = false;
-        if (front.first())
+        in_back_ = false;
+        if (front_.first())
             return true;
         return enter_back();
     }
     reference current() {
-        if (in_back)
-            return static_cast<reference>(back.current());
-        return static_cast<reference>(front.current());
+        if (in_back_)
+            return static_cast<reference>(back_.current());
+        return static_cast<reference>(front_.current());
     }
     bool next() {
-        if (in_back)
-            return back.next();
-        return front.next() || enter_back();
+        if (in_back_)
+            return back_.next();
+        return front_.next() || enter_back();
     }
     template <bool W = backwards, std::enable_if_t<W, bool> = true>
     bool last() {
-        in_back = true;
-        if (back.last())
+        in_back_ = true;
+        if (back_.last())
             return true;
         return enter_front();
     }
     template <bool W = backwards, std::enable_if_t<W, bool> = true>
     bool previous() {
-        if (!in_back)
-            return front.previous();
-        return back.previous() || enter_front();
+        if (!in_back_)
+            return front_.previous();
+        return back_.previous() || enter_front();
     }
 
 private:
     // From past the front's end onto the back's first element; the position stays past the
     // front's end when the back is empty, so that previous() steps back into the front.
     bool enter_back() {
-        if (!back.first())
+        if (!back_.first())
             return false;
-        in_back = true;
+        in_back_ = true;
         return true;
     }
     // From in front of the back onto the front's last element, or in front of the back.
     bool enter_front() {
-        if (!front.last())
+        if (!front_.last())
             return false;
-        in_back = false;
+        in_back_ = false;
         return true;
     }
 
     // n calls of next() at once, from an element: the failed step off the front's end is the
     // step onto the back's first element.
     std::uint64_t advance(std::uint64_t n) {
-        if (in_back)
-            return detail::walker<B>::advance(back, n);
-        std::uint64_t const missing = detail::walker<A>::advance(front, n);
+        if (in_back_)
+            return detail::walker<B>::advance(back_, n);
+        std::uint64_t const missing = detail::walker<A>::advance(front_, n);
         if (missing == 0 || !enter_back())
             return missing;
-        return detail::walker<B>::advance(back, missing - 1);
+        return detail::walker<B>::advance(back_, missing - 1);
     }
     // n calls of previous() at once, from an element.
     std::uint64_t retreat(std::uint64_t n) {
-        if (!in_back)
-            return detail::walker<A>::retreat(front, n);
-        std::uint64_t const missing = detail::walker<B>::retreat(back, n);
+        if (!in_back_)
+            return detail::walker<A>::retreat(front_, n);
+        std::uint64_t const missing = detail::walker<B>::retreat(back_, n);
         if (missing == 0 || !enter_front())
             return missing;
-        return detail::walker<A>::retreat(front, missing - 1);
+        return detail::walker<A>::retreat(front_, missing - 1);
     }
 };
 
@@ -227,9 +227,9 @@ struct walker<concat_view<A, B, W>> : protocol_walker<concat_view<A, B, W>> {
     static void walk(view_type& v, Limit limit, Sink&& sink) {
         bool stopped = false;
         auto hand = handed(limit, sink, stopped);
-        walker<A>::walk(v.front, no_limit{}, hand);
+        walker<A>::walk(v.front_, no_limit{}, hand);
         if (!stopped)
-            walker<B>::walk(v.back, no_limit{}, hand);
+            walker<B>::walk(v.back_, no_limit{}, hand);
     }
     template <class Limit, class Sink>
     static void walk_back(view_type& v, Limit limit, Sink&& sink) {
@@ -237,40 +237,38 @@ struct walker<concat_view<A, B, W>> : protocol_walker<concat_view<A, B, W>> {
         if constexpr (view_type::backwards) {
             bool stopped = false;
             auto hand = handed(limit, sink, stopped);
-            walker<B>::walk_back(v.back, no_limit{}, hand);
+            walker<B>::walk_back(v.back_, no_limit{}, hand);
             if (!stopped)
-                walker<A>::walk_back(v.front, no_limit{}, hand);
+                walker<A>::walk_back(v.front_, no_limit{}, hand);
         }
     }
     template <class Limit, class Sink>
     static void walk_on(view_type& v, Limit limit, Sink&& sink) {
         bool stopped = false;
         auto hand = handed(limit, sink, stopped);
-        if (v.in_back) {
-            walker<B>::walk_on(v.back, no_limit{}, hand);
+        if (v.in_back_) {
+            walker<B>::walk_on(v.back_, no_limit{}, hand);
             return;
         }
-        walker<A>::walk_on(v.front, no_limit{}, hand);
+        walker<A>::walk_on(v.front_, no_limit{}, hand);
         if (!stopped)
-            walker<B>::walk(v.back, no_limit{}, hand);
+            walker<B>::walk(v.back_, no_limit{}, hand);
     }
     template <class Limit, class Sink>
     static void walk_back_on(view_type& v, Limit limit, Sink&& sink) {
         bool stopped = false;
         auto hand = handed(limit, sink, stopped);
-        if (!v.in_back) {
-            walker<A>::walk_back_on(v.front, no_limit{}, hand);
+        if (!v.in_back_) {
+            walker<A>::walk_back_on(v.front_, no_limit{}, hand);
             return;
         }
-        walker<B>::walk_back_on(v.back, no_limit{}, hand);
+        walker<B>::walk_back_on(v.back_, no_limit{}, hand);
         if (!stopped)
-            walker<A>::walk_back(v.front, no_limit{}, hand);
+            walker<A>::walk_back(v.front_, no_limit{}, hand);
     }
     static std::uint64_t advance(view_type& v, std::uint64_t n) { return v.advance(n); }
     /// Counts each part on its own: its size where it knows it, its own count otherwise.
-    static exact_size tally(view_type& v) {
-        return part_tally(v.front) + part_tally(v.back);
-    }
+    static exact_size tally(view_type& v) { return part_tally(v.front_) + part_tally(v.back_); }
     template <class V = view_type, std::enable_if_t<V::backwards, bool> = true>
     static std::uint64_t retreat(view_type& v, std::uint64_t n) {
         return v.retreat(n);
@@ -278,15 +276,15 @@ struct walker<concat_view<A, B, W>> : protocol_walker<concat_view<A, B, W>> {
     template <class X = A,
               std::enable_if_t<has_same_position_v<X> && has_same_position_v<B>, bool> = true>
     static bool same_position(view_type const& a, view_type const& b) {
-        if (a.in_back != b.in_back)
+        if (a.in_back_ != b.in_back_)
             return false;
-        return a.in_back ? walker<B>::same_position(a.back, b.back)
-                         : walker<X>::same_position(a.front, b.front);
+        return a.in_back_ ? walker<B>::same_position(a.back_, b.back_)
+                          : walker<X>::same_position(a.front_, b.front_);
     }
     template <class X = A,
               std::enable_if_t<has_known_size_v<X> && has_known_size_v<B>, bool> = true>
     static exact_size size(view_type const& v) {
-        return walker<X>::size(v.front) + walker<B>::size(v.back);
+        return walker<X>::size(v.front_) + walker<B>::size(v.back_);
     }
 
 private:

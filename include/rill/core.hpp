@@ -898,7 +898,7 @@ struct passing_all<Inner, Base, P, What...> {
 };
 
 /// The walker of an adaptor whose inner view is its data member Inner, for its walker to derive
-/// from: `walker<skip_view<V, B>> : passing_walker<&skip_view<V, B>::view, passes::position,
+/// from: `walker<skip_view<V, B>> : passing_walker<&skip_view<V, B>::view_, passes::position,
 /// ...>` names in one line what the adaptor leaves to its inner view, and what it does not name
 /// walks the adaptor's own protocol, which is never wrong, only slower. What the inner view does
 /// not offer (a position, a size, an index) the adaptor does not offer either. What the derived

@@ -37,23 +37,23 @@ class [[nodiscard]] cycle_view : public detail::iterable<cycle_view<V, true>> {
     template <class, class>
     friend struct detail::walker;
 
-    V view;
-    std::uint64_t steps = 0; // taken since first(), wrapping after 2^64
+    V view_;
+    std::uint64_t steps_ = 0; // taken since first(), wrapping after 2^64
 
 public:
     using element_type = detail::element_t<V>;
 
     /// Cycles through a copy of v.
-    explicit cycle_view(V const& v) : view(v) {}
+    explicit cycle_view(V const& v) : view_(v) {}
 
     RILL_ALWAYS_INLINE bool first() {
-        steps = 0;
-        return view.first();
+        steps_ = 0;
+        return view_.first();
     }
-    RILL_ALWAYS_INLINE detail::reference_t<V> current() { return view.current(); }
+    RILL_ALWAYS_INLINE detail::reference_t<V> current() { return view_.current(); }
     bool next() {
-        ++steps;
-        return view.next() || view.first();
+        ++steps_;
+        return view_.next() || view_.first();
     }
 };
 
@@ -62,7 +62,7 @@ namespace detail {
 /// A cycle view walks its inner view round after round, and jumps within a round where the
 /// inner view knows its size.
 template <class V, bool B>
-struct walker<cycle_view<V, B>> : passing_walker<&cycle_view<V, B>::view, passes::elements> {
+struct walker<cycle_view<V, B>> : passing_walker<&cycle_view<V, B>::view_, passes::elements> {
     using view_type = cycle_view<V, B>;
 
     // A walk leaves the view spent, so it does not count its steps. Where the inner view knows
@@ -72,19 +72,19 @@ struct walker<cycle_view<V, B>> : passing_walker<&cycle_view<V, B>::view, passes
     static void walk_on(view_type& v, Limit limit, Sink&& sink) {
         bool stopped = false;
         if constexpr (has_known_size_v<V>) {
-            exact_size const whole = walker<V>::size(v.view);
+            exact_size const whole = walker<V>::size(v.view_);
             if (whole.fits()) {
                 auto const hand = [&](auto&& e) RILL_ALWAYS_INLINE {
                     stopped = !sink(static_cast<decltype(e)&&>(e));
                     return !stopped;
                 };
                 std::uint64_t const size = whole.saturated();
-                std::uint64_t round = size - v.steps % size;          // elements left in this round
+                std::uint64_t round = size - v.steps_ % size;         // elements left in this round
                 std::uint64_t after = limit.ahead(~std::uint64_t(0)); // allowed after the first
                 for (;;) {
                     std::uint64_t const count = after < round - 1 ? after + 1 : round;
-                    walker<V>::walk_on(v.view, count_limit{count}, hand);
-                    if (stopped || count - 1 == after || !v.view.first())
+                    walker<V>::walk_on(v.view_, count_limit{count}, hand);
+                    if (stopped || count - 1 == after || !v.view_.first())
                         return;
                     after -= count;
                     round = size;
@@ -95,31 +95,31 @@ struct walker<cycle_view<V, B>> : passing_walker<&cycle_view<V, B>::view, passes
             stopped = !sink(static_cast<decltype(e)&&>(e)) || !limit.spend();
             return !stopped;
         };
-        walker<V>::walk_on(v.view, no_limit{}, hand);
-        while (!stopped && v.view.first())
-            walker<V>::walk_on(v.view, no_limit{}, hand);
+        walker<V>::walk_on(v.view_, no_limit{}, hand);
+        while (!stopped && v.view_.first())
+            walker<V>::walk_on(v.view_, no_limit{}, hand);
     }
     // Within a round where it fits in a std::uint64_t; a longer round holds every position a
     // std::uint64_t can count, so a jump wraps round at most once.
     static std::uint64_t advance(view_type& v, std::uint64_t n) {
         if constexpr (has_known_size_v<V>) {
-            exact_size const whole = walker<V>::size(v.view);
-            v.steps += n;
+            exact_size const whole = walker<V>::size(v.view_);
+            v.steps_ += n;
             if (whole.fits()) {
                 std::uint64_t const size = whole.saturated();
-                std::uint64_t const at = (v.steps - n) % size;
+                std::uint64_t const at = (v.steps_ - n) % size;
                 std::uint64_t const to = (at + n % size) % size;
                 if (to >= at) {
-                    walker<V>::advance(v.view, to - at);
+                    walker<V>::advance(v.view_, to - at);
                 } else {
-                    v.view.first();
-                    walker<V>::advance(v.view, to);
+                    v.view_.first();
+                    walker<V>::advance(v.view_, to);
                 }
             } else {
-                std::uint64_t const missing = walker<V>::advance(v.view, n);
+                std::uint64_t const missing = walker<V>::advance(v.view_, n);
                 if (missing != 0) {
-                    v.view.first();
-                    walker<V>::advance(v.view, missing - 1);
+                    v.view_.first();
+                    walker<V>::advance(v.view_, missing - 1);
                 }
             }
             return 0;
@@ -127,7 +127,9 @@ struct walker<cycle_view<V, B>> : passing_walker<&cycle_view<V, B>::view, passes
             return protocol_walker<view_type>::advance(v, n);
         }
     }
-    static bool same_position(view_type const& a, view_type const& b) { return a.steps == b.steps; }
+    static bool same_position(view_type const& a, view_type const& b) {
+        return a.steps_ == b.steps_;
+    }
 };
 
 } // namespace detail

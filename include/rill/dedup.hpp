@@ -80,33 +80,33 @@ class [[nodiscard]] dedup_view : public detail::iterable<dedup_view<V, F, true>>
     template <class, class>
     friend struct detail::walker;
 
-    V view;
-    detail::box<F> equal;
-    bool in_front = false; // previous() answered false on the first element
+    V view_;
+    detail::box<F> equal_;
+    bool in_front_ = false; // previous() answered false on the first element
 
 public:
     using element_type = detail::element_t<V>;
 
     /// Compares the elements of a copy of v with f, or with a reference to f when F is a
     /// reference type.
-    explicit dedup_view(V const& v, F const& f) : view(v), equal(f) {}
+    explicit dedup_view(V const& v, F const& f) : view_(v), equal_(f) {}
 
     RILL_ALWAYS_INLINE bool first() {
-        in_front = false;
-        return view.first();
+        in_front_ = false;
+        return view_.first();
     }
-    RILL_ALWAYS_INLINE detail::reference_t<V> current() { return view.current(); }
+    RILL_ALWAYS_INLINE detail::reference_t<V> current() { return view_.current(); }
     bool next() {
-        if (in_front) {
-            in_front = false;
-            return view.next();
+        if (in_front_) {
+            in_front_ = false;
+            return view_.next();
         }
         detail::pending_element<V> before;
-        before.put(view.current());
+        before.put(view_.current());
         for (;;) {
-            if (!view.next())
+            if (!view_.next())
                 return false;
-            auto&& e = view.current();
+            auto&& e = view_.current();
             if (!same(before.get(), e))
                 return true;
             before.put(static_cast<decltype(e)&&>(e));
@@ -114,38 +114,38 @@ public:
     }
     template <class W = V, std::enable_if_t<detail::walks_backward_v<W>, bool> = true>
     bool last() {
-        in_front = false;
-        return view.last() && settle_backwards();
+        in_front_ = false;
+        return view_.last() && settle_backwards();
     }
     template <class W = V, std::enable_if_t<detail::walks_backward_v<W>, bool> = true>
     bool previous() {
-        if (view.previous())
+        if (view_.previous())
             return settle_backwards();
-        in_front = true;
+        in_front_ = true;
         return false;
     }
 
 private:
     template <class A, class B>
     RILL_ALWAYS_INLINE bool same(A const& a, B const& b) {
-        return static_cast<bool>(equal.get()(a, b));
+        return static_cast<bool>(equal_.get()(a, b));
     }
 
     // From an element, steps back to the first of its run: the element whose predecessor
     // differs from it, or the first element of the view.
     bool settle_backwards() {
         detail::pending_element<V> later;
-        later.put(view.current());
+        later.put(view_.current());
         for (;;) {
-            if (!view.previous())
+            if (!view_.previous())
                 break;
-            auto&& e = view.current();
+            auto&& e = view_.current();
             if (!same(e, later.get()))
                 break;
             later.put(static_cast<decltype(e)&&>(e));
         }
         // One step on from the element before the run, or from in front of the front.
-        view.next();
+        view_.next();
         return true;
     }
 };
@@ -156,13 +156,13 @@ namespace detail {
 /// next one.
 template <class V, class F, bool B>
 struct walker<dedup_view<V, F, B>>
-    : passing_walker<&dedup_view<V, F, B>::view, passes::position, passes::elements> {
+    : passing_walker<&dedup_view<V, F, B>::view_, passes::position, passes::elements> {
     using view_type = dedup_view<V, F, B>;
 
     template <class Limit, class Sink>
     RILL_ALWAYS_INLINE static void walk(view_type& v, Limit limit, Sink&& sink) {
         pending_element<V> before;
-        walker<V>::walk(v.view, no_limit{}, [&](auto&& e) RILL_ALWAYS_INLINE {
+        walker<V>::walk(v.view_, no_limit{}, [&](auto&& e) RILL_ALWAYS_INLINE {
             bool const kept = before.empty() || !v.same(before.get(), e);
             before.put(e);
             if (!kept)

@@ -80,38 +80,38 @@ class [[nodiscard]] enumerate_view : public detail::iterable<enumerate_view<V, t
     template <class, class>
     friend struct detail::walker;
 
-    V view;
-    std::size_t index = 0; // of the element the view is on; every step moves it, even off an end
+    V view_;
+    std::size_t index_ = 0; // of the element the view is on; every step moves it, even off an end
 
 public:
     using element_type = indexed<detail::lasting_element_t<V>>;
 
     /// Enumerates the elements of a copy of v.
-    explicit enumerate_view(V const& v) : view(v) {}
+    explicit enumerate_view(V const& v) : view_(v) {}
 
     RILL_ALWAYS_INLINE bool first() {
-        index = 0;
-        return view.first();
+        index_ = 0;
+        return view_.first();
     }
-    RILL_ALWAYS_INLINE element_type current() { return element_type{index, view.current()}; }
+    RILL_ALWAYS_INLINE element_type current() { return element_type{index_, view_.current()}; }
     RILL_ALWAYS_INLINE bool next() {
-        ++index;
-        return view.next();
+        ++index_;
+        return view_.next();
     }
     template <class W = V,
               std::enable_if_t<detail::has_known_size_v<W> && detail::walks_backward_v<W>,
                                bool> = true>
     bool last() {
-        index = static_cast<std::size_t>(detail::walker<W>::size(view).last_index(
+        index_ = static_cast<std::size_t>(detail::walker<W>::size(view_).last_index(
             "enumerate: the last element's index does not fit in a std::uint64_t"));
-        return view.last();
+        return view_.last();
     }
     template <class W = V,
               std::enable_if_t<detail::has_known_size_v<W> && detail::walks_backward_v<W>,
                                bool> = true>
     RILL_ALWAYS_INLINE bool previous() {
-        --index;
-        return view.previous();
+        --index_;
+        return view_.previous();
     }
 };
 
@@ -125,46 +125,48 @@ struct value_form<indexed<T>> {
 /// An enumerate view walks its inner view and numbers what it hands on.
 template <class V, bool B>
 struct walker<enumerate_view<V, B>>
-    : passing_walker<&enumerate_view<V, B>::view, passes::size, passes::borrowing> {
+    : passing_walker<&enumerate_view<V, B>::view_, passes::size, passes::borrowing> {
     using view_type = enumerate_view<V, B>;
     using element = typename view_type::element_type;
 
     // The walks hand on at least the element they start on, and stop on the last handed on.
     template <class Limit, class Sink>
     RILL_ALWAYS_INLINE static void walk_on(view_type& v, Limit limit, Sink&& sink) {
-        std::size_t i = v.index;
-        walker<V>::walk_on(v.view, limit, [&](auto&& e) RILL_ALWAYS_INLINE {
+        std::size_t i = v.index_;
+        walker<V>::walk_on(v.view_, limit, [&](auto&& e) RILL_ALWAYS_INLINE {
             return sink(element{i++, static_cast<decltype(e)&&>(e)});
         });
-        v.index = i - 1;
+        v.index_ = i - 1;
     }
     template <class Limit, class Sink>
     RILL_ALWAYS_INLINE static void walk_back_on(view_type& v, Limit limit, Sink&& sink) {
-        std::size_t i = v.index;
-        walker<V>::walk_back_on(v.view, limit, [&](auto&& e) RILL_ALWAYS_INLINE {
+        std::size_t i = v.index_;
+        walker<V>::walk_back_on(v.view_, limit, [&](auto&& e) RILL_ALWAYS_INLINE {
             return sink(element{i--, static_cast<decltype(e)&&>(e)});
         });
-        v.index = i + 1;
+        v.index_ = i + 1;
     }
     // The step that finds the end counts too, as next() and previous() do.
     RILL_ALWAYS_INLINE static std::uint64_t advance(view_type& v, std::uint64_t n) {
-        std::uint64_t const missing = walker<V>::advance(v.view, n);
-        v.index += n - missing;
+        std::uint64_t const missing = walker<V>::advance(v.view_, n);
+        v.index_ += n - missing;
         if (missing != 0)
-            ++v.index;
+            ++v.index_;
         return missing;
     }
     RILL_ALWAYS_INLINE static std::uint64_t retreat(view_type& v, std::uint64_t n) {
-        std::uint64_t const missing = walker<V>::retreat(v.view, n);
-        v.index -= n - missing;
+        std::uint64_t const missing = walker<V>::retreat(v.view_, n);
+        v.index_ -= n - missing;
         if (missing != 0)
-            --v.index;
+            --v.index_;
         return missing;
     }
-    static bool same_position(view_type const& a, view_type const& b) { return a.index == b.index; }
+    static bool same_position(view_type const& a, view_type const& b) {
+        return a.index_ == b.index_;
+    }
     template <class W = V, std::enable_if_t<jumps_v<W>, bool> = true>
     static std::uint64_t index(view_type const& v) {
-        return v.index;
+        return v.index_;
     }
 };
 

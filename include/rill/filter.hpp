@@ -134,19 +134,19 @@ struct walker<filter_view<V, B>> : walker<match_view<V, std::function<bool(eleme
 
     template <class Limit, class Sink>
     RILL_ALWAYS_INLINE static void walk(view_type& v, Limit limit, Sink&& sink) {
-        match_walker::walk_testing(v.view, tester(v), limit, sink);
+        match_walker::walk_testing(v.view_, tester(v), limit, sink);
     }
     template <class Limit, class Sink>
     RILL_ALWAYS_INLINE static void walk_back(view_type& v, Limit limit, Sink&& sink) {
-        match_walker::walk_back_testing(v.view, tester(v), limit, sink);
+        match_walker::walk_back_testing(v.view_, tester(v), limit, sink);
     }
     static exact_size tally(view_type& v) {
-        return match_walker::tally_testing(v.view, tester(v));
+        return match_walker::tally_testing(v.view_, tester(v));
     }
 
     /// The wrapper the view tests with, for its constructor to fill.
     static std::function<bool(element_t<V>)>& predicate_of(view_type& v) {
-        return v.predicate.get();
+        return v.predicate_.get();
     }
 
 private:
@@ -154,7 +154,7 @@ private:
     // test read after it stays an indirect call where it could have been inlined.
     RILL_ALWAYS_INLINE static auto tester(view_type& v) {
         auto const test = v.test_;
-        void* const callable = v.find_(v.predicate.get());
+        void* const callable = v.find_(v.predicate_.get());
         return [callable, test](auto const& e) RILL_ALWAYS_INLINE { return test(callable, e); };
     }
 };

@@ -51,49 +51,49 @@ class [[nodiscard]] filter_map_view : public detail::iterable<filter_map_view<V,
     using answer = detail::remove_cvref_t<R>;
     using reference = decltype(*std::declval<answer const&>());
 
-    V view;
-    detail::box<F> func;
-    detail::slot<answer> found; // f's answer for the element the view is on
+    V view_;
+    detail::box<F> func_;
+    detail::slot<answer> found_; // f's answer for the element the view is on
 
 public:
     using element_type = detail::remove_cvref_t<reference>;
 
     /// Maps a copy of v with f, or with a reference to f when F is a reference type.
-    explicit filter_map_view(V const& v, F const& f) : view(v), func(f) {}
+    explicit filter_map_view(V const& v, F const& f) : view_(v), func_(f) {}
 
-    bool first() { return view.first() && seek_forwards(); }
-    RILL_ALWAYS_INLINE reference current() { return **found; }
-    bool next() { return view.next() && seek_forwards(); }
+    bool first() { return view_.first() && seek_forwards(); }
+    RILL_ALWAYS_INLINE reference current() { return **found_; }
+    bool next() { return view_.next() && seek_forwards(); }
     template <class W = V, std::enable_if_t<detail::walks_backward_v<W>, bool> = true>
     bool last() {
-        return view.last() && seek_backwards();
+        return view_.last() && seek_backwards();
     }
     template <class W = V, std::enable_if_t<detail::walks_backward_v<W>, bool> = true>
     bool previous() {
-        return view.previous() && seek_backwards();
+        return view_.previous() && seek_backwards();
     }
 
 private:
     template <class E>
     RILL_ALWAYS_INLINE decltype(auto) map(E&& element) {
-        return detail::invoke(func.get(), static_cast<E&&>(element));
+        return detail::invoke(func_.get(), static_cast<E&&>(element));
     }
 
     // From the inner position forwards to the first element with an engaged answer.
     bool seek_forwards() {
         for (;;) {
-            if (static_cast<bool>(found.emplace(map(view.current()))))
+            if (static_cast<bool>(found_.emplace(map(view_.current()))))
                 return true;
-            if (!view.next())
+            if (!view_.next())
                 return false;
         }
     }
     // As seek_forwards, backwards.
     bool seek_backwards() {
         for (;;) {
-            if (static_cast<bool>(found.emplace(map(view.current()))))
+            if (static_cast<bool>(found_.emplace(map(view_.current()))))
                 return true;
-            if (!detail::backward_previous(view))
+            if (!detail::backward_previous(view_))
                 return false;
         }
     }
@@ -105,7 +105,7 @@ namespace detail {
 /// engaged answers hold.
 template <class V, class F, class R, bool B>
 struct walker<filter_map_view<V, F, R, B>>
-    : passing_walker<&filter_map_view<V, F, R, B>::view, passes::position> {
+    : passing_walker<&filter_map_view<V, F, R, B>::view_, passes::position> {
     using view_type = filter_map_view<V, F, R, B>;
 
     template <class Limit, class Sink>
@@ -119,26 +119,26 @@ struct walker<filter_map_view<V, F, R, B>>
     }
     template <class Limit, class Sink>
     RILL_ALWAYS_INLINE static void walk(view_type& v, Limit limit, Sink&& sink) {
-        walker<V>::walk(v.view, no_limit{}, mapped(v, limit, sink));
+        walker<V>::walk(v.view_, no_limit{}, mapped(v, limit, sink));
     }
     template <class Limit, class Sink>
     RILL_ALWAYS_INLINE static void walk_back(view_type& v, Limit limit, Sink&& sink) {
-        walker<V>::walk_back(v.view, no_limit{}, mapped(v, limit, sink));
+        walker<V>::walk_back(v.view_, no_limit{}, mapped(v, limit, sink));
     }
     // From an element whose answer is kept: hand it on, then walk on asking f of the rest.
     template <class Limit, class Sink>
     static void walk_on(view_type& v, Limit limit, Sink&& sink) {
-        if (!sink(*static_cast<typename view_type::answer const&>(*v.found)) || !limit.spend() ||
-            !v.view.next())
+        if (!sink(*static_cast<typename view_type::answer const&>(*v.found_)) || !limit.spend() ||
+            !v.view_.next())
             return;
-        walker<V>::walk_on(v.view, no_limit{}, mapped(v, limit, sink));
+        walker<V>::walk_on(v.view_, no_limit{}, mapped(v, limit, sink));
     }
     template <class Limit, class Sink>
     static void walk_back_on(view_type& v, Limit limit, Sink&& sink) {
-        if (!sink(*static_cast<typename view_type::answer const&>(*v.found)) || !limit.spend() ||
-            !backward_previous(v.view))
+        if (!sink(*static_cast<typename view_type::answer const&>(*v.found_)) || !limit.spend() ||
+            !backward_previous(v.view_))
             return;
-        walker<V>::walk_back_on(v.view, no_limit{}, mapped(v, limit, sink));
+        walker<V>::walk_back_on(v.view_, no_limit{}, mapped(v, limit, sink));
     }
 };
 

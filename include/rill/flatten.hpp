@@ -194,46 +194,46 @@ class [[nodiscard]] flatten_view : public detail::iterable<flatten_view<V, true>
     using parts = detail::flatten_parts<V>;
     using inner_view = typename parts::inner_view;
 
-    V outer;
-    detail::flatten_slot<inner_view, parts::held, typename parts::element> inner;
-    detail::edge edge = detail::edge::on;
+    V outer_;
+    detail::flatten_slot<inner_view, parts::held, typename parts::element> inner_;
+    detail::edge edge_ = detail::edge::on;
 
 public:
     using element_type = detail::element_t<inner_view>;
 
     /// Flattens a copy of v.
-    explicit flatten_view(V const& v) : outer(v) {}
+    explicit flatten_view(V const& v) : outer_(v) {}
 
     bool first() {
-        if (!outer.first())
-            return detail::step_off_end(edge);
+        if (!outer_.first())
+            return detail::step_off_end(edge_);
         return enter_forwards();
     }
-    RILL_ALWAYS_INLINE detail::reference_t<inner_view> current() { return inner.view().current(); }
+    RILL_ALWAYS_INLINE detail::reference_t<inner_view> current() { return inner_.view().current(); }
     bool next() {
-        if (edge == detail::edge::in_front)
+        if (edge_ == detail::edge::in_front)
             return first();
-        if (inner.next())
+        if (inner_.next())
             return true;
-        if (outer.next())
+        if (outer_.next())
             return enter_forwards();
-        return detail::step_off_end(edge);
+        return detail::step_off_end(edge_);
     }
     template <bool B = parts::backwards, std::enable_if_t<B, bool> = true>
     bool last() {
-        if (!detail::backward_last(outer))
-            return detail::step_off_front(edge);
+        if (!detail::backward_last(outer_))
+            return detail::step_off_front(edge_);
         return enter_backwards();
     }
     template <bool B = parts::backwards, std::enable_if_t<B, bool> = true>
     bool previous() {
-        if (edge == detail::edge::past_end)
+        if (edge_ == detail::edge::past_end)
             return last();
-        if (inner.previous())
+        if (inner_.previous())
             return true;
-        if (outer.previous())
+        if (outer_.previous())
             return enter_backwards();
-        return detail::step_off_front(edge);
+        return detail::step_off_front(edge_);
     }
 
 private:
@@ -241,37 +241,37 @@ private:
     // element; false past the end.
     bool enter_forwards() {
         do {
-            inner.open(outer.current());
-            if (inner.first()) {
-                edge = detail::edge::on;
+            inner_.open(outer_.current());
+            if (inner_.first()) {
+                edge_ = detail::edge::on;
                 return true;
             }
-        } while (outer.next());
-        return detail::step_off_end(edge);
+        } while (outer_.next());
+        return detail::step_off_end(edge_);
     }
     // As enter_forwards, backwards onto the last element of the first element that has one.
     bool enter_backwards() {
         do {
-            inner.open(outer.current());
-            if (inner.last()) {
-                edge = detail::edge::on;
+            inner_.open(outer_.current());
+            if (inner_.last()) {
+                edge_ = detail::edge::on;
                 return true;
             }
-        } while (detail::backward_previous(outer));
-        return detail::step_off_front(edge);
+        } while (detail::backward_previous(outer_));
+        return detail::step_off_front(edge_);
     }
 
     // n calls of next() at once, from an element: each element's view jumps, and the failed
     // step off its end is the step onto the next element's first.
     std::uint64_t advance(std::uint64_t n) {
-        if (edge != detail::edge::on)
+        if (edge_ != detail::edge::on)
             return detail::protocol_walker<flatten_view>::advance(*this, n);
         for (;;) {
-            std::uint64_t const missing = inner.advance(n);
+            std::uint64_t const missing = inner_.advance(n);
             if (missing == 0)
                 return 0;
-            if (!outer.next()) {
-                detail::step_off_end(edge);
+            if (!outer_.next()) {
+                detail::step_off_end(edge_);
                 return missing;
             }
             if (!enter_forwards())
@@ -281,14 +281,14 @@ private:
     }
     // n calls of previous() at once, from an element.
     std::uint64_t retreat(std::uint64_t n) {
-        if (edge != detail::edge::on)
+        if (edge_ != detail::edge::on)
             return detail::protocol_walker<flatten_view>::retreat(*this, n);
         for (;;) {
-            std::uint64_t const missing = inner.retreat(n);
+            std::uint64_t const missing = inner_.retreat(n);
             if (missing == 0)
                 return 0;
-            if (!detail::backward_previous(outer)) {
-                detail::step_off_front(edge);
+            if (!detail::backward_previous(outer_)) {
+                detail::step_off_front(edge_);
                 return missing;
             }
             if (!enter_backwards())
@@ -343,7 +343,7 @@ struct walker<flatten_view<V, B>> : protocol_walker<flatten_view<V, B>> {
     static void walk(view_type& v, Limit limit, Sink&& sink) {
         bool stopped = false;
         auto hand = handed(limit, sink, stopped);
-        walker<V>::walk(v.outer, no_limit{}, each_element<true>(hand, stopped));
+        walker<V>::walk(v.outer_, no_limit{}, each_element<true>(hand, stopped));
     }
     template <class Limit, class Sink>
     static void walk_back(view_type& v, Limit limit, Sink&& sink) {
@@ -351,7 +351,7 @@ struct walker<flatten_view<V, B>> : protocol_walker<flatten_view<V, B>> {
         if constexpr (flatten_parts<V>::backwards) {
             bool stopped = false;
             auto hand = handed(limit, sink, stopped);
-            walker<V>::walk_back(v.outer, no_limit{}, each_element<false>(hand, stopped));
+            walker<V>::walk_back(v.outer_, no_limit{}, each_element<false>(hand, stopped));
         }
     }
     // From an element: the rest of the current element's view, then the elements after it.
@@ -359,17 +359,17 @@ struct walker<flatten_view<V, B>> : protocol_walker<flatten_view<V, B>> {
     static void walk_on(view_type& v, Limit limit, Sink&& sink) {
         bool stopped = false;
         auto hand = handed(limit, sink, stopped);
-        walker<inner_view>::walk_on(v.inner.view(), no_limit{}, hand);
-        if (!stopped && v.outer.next())
-            walker<V>::walk_on(v.outer, no_limit{}, each_element<true>(hand, stopped));
+        walker<inner_view>::walk_on(v.inner_.view(), no_limit{}, hand);
+        if (!stopped && v.outer_.next())
+            walker<V>::walk_on(v.outer_, no_limit{}, each_element<true>(hand, stopped));
     }
     template <class Limit, class Sink>
     static void walk_back_on(view_type& v, Limit limit, Sink&& sink) {
         bool stopped = false;
         auto hand = handed(limit, sink, stopped);
-        walker<inner_view>::walk_back_on(v.inner.view(), no_limit{}, hand);
-        if (!stopped && backward_previous(v.outer))
-            walker<V>::walk_back_on(v.outer, no_limit{}, each_element<false>(hand, stopped));
+        walker<inner_view>::walk_back_on(v.inner_.view(), no_limit{}, hand);
+        if (!stopped && backward_previous(v.outer_))
+            walker<V>::walk_back_on(v.outer_, no_limit{}, each_element<false>(hand, stopped));
     }
     static std::uint64_t advance(view_type& v, std::uint64_t n) { return v.advance(n); }
     template <class W = V, std::enable_if_t<flatten_parts<W>::backwards, bool> = true>
@@ -381,7 +381,7 @@ struct walker<flatten_view<V, B>> : protocol_walker<flatten_view<V, B>> {
                                    (flatten_parts<W>::held || has_same_position_v<inner_view>),
                                bool> = true>
     static bool same_position(view_type const& a, view_type const& b) {
-        return walker<W>::same_position(a.outer, b.outer) && a.inner.same_position(b.inner);
+        return walker<W>::same_position(a.outer_, b.outer_) && a.inner_.same_position(b.inner_);
     }
 };
 
@@ -560,39 +560,39 @@ class [[nodiscard]] flatten_with_view : public detail::iterable<flatten_with_vie
     using reference = typename detail::flatten_with_reference<V, P>::type;
     static constexpr bool backwards = parts::backwards && steps::backwards;
 
-    V outer;
-    P separator;
-    detail::flatten_slot<inner_view, parts::held, typename parts::element> inner;
+    V outer_;
+    P separator_;
+    detail::flatten_slot<inner_view, parts::held, typename parts::element> inner_;
     // On the separator (on_separator), the outer view is on the element after it when it was
     // reached forwards, on the one before it when reached backwards.
-    detail::edge edge = detail::edge::past_end;
-    bool outer_before = false; // on the separator: the outer view is on the element before it
+    detail::edge edge_ = detail::edge::past_end;
+    bool outer_before_ = false; // on the separator: the outer view is on the element before it
 
 public:
     using element_type = detail::remove_cvref_t<reference>;
 
     /// Flattens a copy of v with separator s between its elements.
-    flatten_with_view(V const& v, P const& s) : outer(v), separator(s) {}
+    flatten_with_view(V const& v, P const& s) : outer_(v), separator_(s) {}
 
     bool first() {
-        if (!outer.first())
-            return detail::step_off_end(edge);
+        if (!outer_.first())
+            return detail::step_off_end(edge_);
         return enter_forwards();
     }
     reference current() {
-        if (edge == detail::edge::on_separator)
-            return steps::current(separator);
-        return inner.view().current();
+        if (edge_ == detail::edge::on_separator)
+            return steps::current(separator_);
+        return inner_.view().current();
     }
     bool next() {
-        switch (edge) {
+        switch (edge_) {
         case detail::edge::on:
-            return inner.next() || leave_forwards();
+            return inner_.next() || leave_forwards();
         case detail::edge::on_separator:
-            if (steps::next(separator))
+            if (steps::next(separator_))
                 return true;
-            if (outer_before)
-                outer.next();
+            if (outer_before_)
+                outer_.next();
             return enter_forwards();
         case detail::edge::in_front:
             return first();
@@ -603,20 +603,20 @@ public:
     }
     template <bool B = backwards, std::enable_if_t<B, bool> = true>
     bool last() {
-        if (!outer.last())
-            return detail::step_off_front(edge);
+        if (!outer_.last())
+            return detail::step_off_front(edge_);
         return enter_backwards();
     }
     template <bool B = backwards, std::enable_if_t<B, bool> = true>
     bool previous() {
-        switch (edge) {
+        switch (edge_) {
         case detail::edge::on:
-            return inner.previous() || leave_backwards();
+            return inner_.previous() || leave_backwards();
         case detail::edge::on_separator:
-            if (steps::previous(separator))
+            if (steps::previous(separator_))
                 return true;
-            if (!outer_before)
-                outer.previous();
+            if (!outer_before_)
+                outer_.previous();
             return enter_backwards();
         case detail::edge::past_end:
             return last();
@@ -629,9 +629,9 @@ public:
 private:
     // Onto the first element of the outer element the position is on, or past it.
     bool enter_forwards() {
-        inner.open(outer.current());
-        if (inner.first()) {
-            edge = detail::edge::on;
+        inner_.open(outer_.current());
+        if (inner_.first()) {
+            edge_ = detail::edge::on;
             return true;
         }
         return leave_forwards();
@@ -639,40 +639,40 @@ private:
     // From the end of the outer element the position is on: the separator, if an element follows.
     bool leave_forwards() {
         for (;;) {
-            if (!outer.next())
-                return detail::step_off_end(edge);
-            if (steps::first(separator)) {
-                edge = detail::edge::on_separator;
-                outer_before = false;
+            if (!outer_.next())
+                return detail::step_off_end(edge_);
+            if (steps::first(separator_)) {
+                edge_ = detail::edge::on_separator;
+                outer_before_ = false;
                 return true;
             }
-            inner.open(outer.current());
-            if (inner.first()) {
-                edge = detail::edge::on;
+            inner_.open(outer_.current());
+            if (inner_.first()) {
+                edge_ = detail::edge::on;
                 return true;
             }
         }
     }
     bool enter_backwards() {
-        inner.open(outer.current());
-        if (inner.last()) {
-            edge = detail::edge::on;
+        inner_.open(outer_.current());
+        if (inner_.last()) {
+            edge_ = detail::edge::on;
             return true;
         }
         return leave_backwards();
     }
     bool leave_backwards() {
         for (;;) {
-            if (!detail::backward_previous(outer))
-                return detail::step_off_front(edge);
-            if (steps::last(separator)) {
-                edge = detail::edge::on_separator;
-                outer_before = true;
+            if (!detail::backward_previous(outer_))
+                return detail::step_off_front(edge_);
+            if (steps::last(separator_)) {
+                edge_ = detail::edge::on_separator;
+                outer_before_ = true;
                 return true;
             }
-            inner.open(outer.current());
-            if (inner.last()) {
-                edge = detail::edge::on;
+            inner_.open(outer_.current());
+            if (inner_.last()) {
+                edge_ = detail::edge::on;
                 return true;
             }
         }
@@ -698,7 +698,7 @@ struct walker<flatten_with_view<V, P, B>> : protocol_walker<flatten_with_view<V,
             return !stopped;
         };
         auto each = [&](auto&& e) {
-            if (started && !steps::walk(v.separator, Forwards, hand))
+            if (started && !steps::walk(v.separator_, Forwards, hand))
                 return false;
             started = true;
             inner_view inner(e);
@@ -709,9 +709,9 @@ struct walker<flatten_with_view<V, P, B>> : protocol_walker<flatten_with_view<V,
             return !stopped;
         };
         if constexpr (Forwards)
-            walker<V>::walk(v.outer, no_limit{}, each);
+            walker<V>::walk(v.outer_, no_limit{}, each);
         else
-            walker<V>::walk_back(v.outer, no_limit{}, each);
+            walker<V>::walk_back(v.outer_, no_limit{}, each);
     }
     template <class Limit, class Sink>
     static void walk(view_type& v, Limit limit, Sink&& sink) {
@@ -728,18 +728,18 @@ struct walker<flatten_with_view<V, P, B>> : protocol_walker<flatten_with_view<V,
                                    (flatten_parts<W>::held || has_same_position_v<inner_view>),
                                bool> = true>
     static bool same_position(view_type const& a, view_type const& b) {
-        if (a.edge != b.edge)
+        if (a.edge_ != b.edge_)
             return false;
-        if (a.edge == detail::edge::on)
-            return walker<W>::same_position(a.outer, b.outer) && a.inner.same_position(b.inner);
-        if (a.outer_before == b.outer_before)
-            return walker<W>::same_position(a.outer, b.outer) &&
-                   steps::same_position(a.separator, b.separator);
+        if (a.edge_ == detail::edge::on)
+            return walker<W>::same_position(a.outer_, b.outer_) && a.inner_.same_position(b.inner_);
+        if (a.outer_before_ == b.outer_before_)
+            return walker<W>::same_position(a.outer_, b.outer_) &&
+                   steps::same_position(a.separator_, b.separator_);
         // Reached from either side: the outer view of the one that came backwards, one on.
-        W ahead(a.outer_before ? a.outer : b.outer);
+        W ahead(a.outer_before_ ? a.outer_ : b.outer_);
         ahead.next();
-        return walker<W>::same_position(ahead, a.outer_before ? b.outer : a.outer) &&
-               steps::same_position(a.separator, b.separator);
+        return walker<W>::same_position(ahead, a.outer_before_ ? b.outer_ : a.outer_) &&
+               steps::same_position(a.separator_, b.separator_);
     }
 };
 

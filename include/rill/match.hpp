@@ -50,38 +50,38 @@ class [[nodiscard]] match_view : public detail::iterable<match_view<V, F, true>>
     template <class, class>
     friend struct detail::walker;
 
-    V view;
-    detail::box<F> predicate;
+    V view_;
+    detail::box<F> predicate_;
 
 public:
     using element_type = detail::element_t<V>;
 
     /// Matches a copy of v with f, or with a reference to f when F is a reference type.
-    explicit match_view(V const& v, F const& f) : view(v), predicate(f) {}
+    explicit match_view(V const& v, F const& f) : view_(v), predicate_(f) {}
 
     // The positioning steps call the inner view in several places, so they are left to the
     // optimiser: forced inline, they would copy the inner code at every layer.
     bool first() {
-        if (!view.first())
+        if (!view_.first())
             return false;
         return nextValid();
     }
-    RILL_ALWAYS_INLINE detail::reference_t<V> current() { return view.current(); }
+    RILL_ALWAYS_INLINE detail::reference_t<V> current() { return view_.current(); }
     bool next() {
-        if (!view.next())
+        if (!view_.next())
             return false;
         return nextValid();
     }
     // Walking backwards is offered only over a view that walks backwards itself.
     template <class W = V, std::enable_if_t<detail::walks_backward_v<W>, bool> = true>
     bool last() {
-        if (!view.last())
+        if (!view_.last())
             return false;
         return previousValid();
     }
     template <class W = V, std::enable_if_t<detail::walks_backward_v<W>, bool> = true>
     bool previous() {
-        if (!view.previous())
+        if (!view_.previous())
             return false;
         return previousValid();
     }
@@ -89,13 +89,13 @@ public:
 private:
     template <class E>
     RILL_ALWAYS_INLINE bool accepts(E&& element) {
-        return static_cast<bool>(detail::invoke(predicate.get(), static_cast<E&&>(element)));
+        return static_cast<bool>(detail::invoke(predicate_.get(), static_cast<E&&>(element)));
     }
 
     // Steps forwards from the inner position to the first element accepted; false at the end.
     bool nextValid() {
-        while (!accepts(view.current())) {
-            if (!view.next())
+        while (!accepts(view_.current())) {
+            if (!view_.next())
                 return false;
         }
         return true;
@@ -103,8 +103,8 @@ private:
 
     // Steps backwards from the inner position to the first element accepted; false at the front.
     bool previousValid() {
-        while (!accepts(view.current())) {
-            if (!detail::backward_previous(view))
+        while (!accepts(view_.current())) {
+            if (!detail::backward_previous(view_))
                 return false;
         }
         return true;
@@ -118,7 +118,7 @@ namespace detail {
 /// its own, which is why the walks take the test as a parameter.
 template <class V, class F, bool B>
 struct walker<match_view<V, F, B>>
-    : passing_walker<&match_view<V, F, B>::view, passes::position, passes::elements> {
+    : passing_walker<&match_view<V, F, B>::view_, passes::position, passes::elements> {
     using view_type = match_view<V, F, B>;
 
     /// The sink of the inner walk: tests each element, hands on the accepted ones. The test is
@@ -151,26 +151,26 @@ struct walker<match_view<V, F, B>>
 
     template <class Limit, class Sink>
     RILL_ALWAYS_INLINE static void walk(view_type& v, Limit limit, Sink&& sink) {
-        walk_testing(v.view, tester(v), limit, sink);
+        walk_testing(v.view_, tester(v), limit, sink);
     }
     template <class Limit, class Sink>
     RILL_ALWAYS_INLINE static void walk_back(view_type& v, Limit limit, Sink&& sink) {
-        walk_back_testing(v.view, tester(v), limit, sink);
+        walk_back_testing(v.view_, tester(v), limit, sink);
     }
     // From an element accepted already: hand it on, then walk on testing the rest.
     template <class Limit, class Sink>
     static void walk_on(view_type& v, Limit limit, Sink&& sink) {
-        if (!sink(v.view.current()) || !limit.spend() || !v.view.next())
+        if (!sink(v.view_.current()) || !limit.spend() || !v.view_.next())
             return;
         auto&& test = tester(v);
-        walker<V>::walk_on(v.view, no_limit{}, accepted(test, limit, sink));
+        walker<V>::walk_on(v.view_, no_limit{}, accepted(test, limit, sink));
     }
     template <class Limit, class Sink>
     static void walk_back_on(view_type& v, Limit limit, Sink&& sink) {
-        if (!sink(v.view.current()) || !limit.spend() || !backward_previous(v.view))
+        if (!sink(v.view_.current()) || !limit.spend() || !backward_previous(v.view_))
             return;
         auto&& test = tester(v);
-        walker<V>::walk_back_on(v.view, no_limit{}, accepted(test, limit, sink));
+        walker<V>::walk_back_on(v.view_, no_limit{}, accepted(test, limit, sink));
     }
     /// Counts what the test accepts in one walk of the inner view, testing each element once,
     /// as the steps of next() do; nothing else is read. One word counts: a walk that tests 2^64
@@ -184,12 +184,12 @@ struct walker<match_view<V, F, B>>
         });
         return accepted;
     }
-    static exact_size tally(view_type& v) { return tally_testing(v.view, tester(v)); }
+    static exact_size tally(view_type& v) { return tally_testing(v.view_, tester(v)); }
 
 private:
     // The predicate itself, or a pointer to a member called through detail::invoke.
     RILL_ALWAYS_INLINE static decltype(auto) tester(view_type& v) {
-        auto& p = v.predicate.get();
+        auto& p = v.predicate_.get();
         if constexpr (std::is_member_pointer_v<remove_cvref_t<decltype(p)>>)
             return [&p](auto&& e) RILL_ALWAYS_INLINE { return static_cast<bool>(invoke(p, e)); };
         else

@@ -25,19 +25,19 @@ class [[nodiscard]] reverse_view : public detail::iterable<reverse_view<V, true>
     template <class, class>
     friend struct detail::walker;
 
-    V view;
+    V view_;
 
 public:
     using element_type = detail::element_t<V>;
 
     /// Reverses a copy of v.
-    explicit reverse_view(V const& v) : view(v) {}
+    explicit reverse_view(V const& v) : view_(v) {}
 
-    RILL_ALWAYS_INLINE bool first() { return detail::backward_last(view); }
-    RILL_ALWAYS_INLINE detail::reference_t<V> current() { return view.current(); }
-    RILL_ALWAYS_INLINE bool next() { return detail::backward_previous(view); }
-    RILL_ALWAYS_INLINE bool last() { return view.first(); }
-    RILL_ALWAYS_INLINE bool previous() { return view.next(); }
+    RILL_ALWAYS_INLINE bool first() { return detail::backward_last(view_); }
+    RILL_ALWAYS_INLINE detail::reference_t<V> current() { return view_.current(); }
+    RILL_ALWAYS_INLINE bool next() { return detail::backward_previous(view_); }
+    RILL_ALWAYS_INLINE bool last() { return view_.first(); }
+    RILL_ALWAYS_INLINE bool previous() { return view_.next(); }
 };
 
 namespace detail {
@@ -50,15 +50,15 @@ struct walks_backward<reverse_view<V, B>> : walks_forward<V> {};
 /// A reversed view walks its inner view the other way.
 template <class V, bool B>
 struct walker<reverse_view<V, B>>
-    : passing_walker<&reverse_view<V, B>::view, passes::position, passes::size, passes::elements> {
+    : passing_walker<&reverse_view<V, B>::view_, passes::position, passes::size, passes::elements> {
     using view_type = reverse_view<V, B>;
     template <class Limit, class Sink>
     RILL_ALWAYS_INLINE static void walk(view_type& v, Limit limit, Sink&& sink) {
-        walker<V>::walk_back(v.view, limit, sink);
+        walker<V>::walk_back(v.view_, limit, sink);
     }
     template <class Limit, class Sink>
     RILL_ALWAYS_INLINE static void walk_back(view_type& v, Limit limit, Sink&& sink) {
-        walker<V>::walk(v.view, limit, sink);
+        walker<V>::walk(v.view_, limit, sink);
     }
     // From the element n after the first by this view's own steps: its jumps are its inner view's.
     template <class Limit, class Sink>
@@ -68,17 +68,17 @@ struct walker<reverse_view<V, B>>
     }
     template <class Limit, class Sink>
     RILL_ALWAYS_INLINE static void walk_on(view_type& v, Limit limit, Sink&& sink) {
-        walker<V>::walk_back_on(v.view, limit, sink);
+        walker<V>::walk_back_on(v.view_, limit, sink);
     }
     template <class Limit, class Sink>
     RILL_ALWAYS_INLINE static void walk_back_on(view_type& v, Limit limit, Sink&& sink) {
-        walker<V>::walk_on(v.view, limit, sink);
+        walker<V>::walk_on(v.view_, limit, sink);
     }
     RILL_ALWAYS_INLINE static std::uint64_t advance(view_type& v, std::uint64_t n) {
-        return walker<V>::retreat(v.view, n);
+        return walker<V>::retreat(v.view_, n);
     }
     RILL_ALWAYS_INLINE static std::uint64_t retreat(view_type& v, std::uint64_t n) {
-        return walker<V>::advance(v.view, n);
+        return walker<V>::advance(v.view_, n);
     }
     /// Counted by the backward steps, so that what tests the elements below sees them back to
     /// front, as a walk of this view would.
@@ -90,7 +90,7 @@ struct walker<reverse_view<V, B>>
         class W = V,
         std::enable_if_t<jumps_v<W> && has_known_size_v<W> && walks_backward_v<W>, bool> = true>
     static std::uint64_t index(view_type const& v) {
-        return walker<W>::size(v.view).after(walker<W>::index(v.view)).saturated();
+        return walker<W>::size(v.view_).after(walker<W>::index(v.view_)).saturated();
     }
 };
 

@@ -39,29 +39,29 @@ class [[nodiscard]] scan_view : public detail::iterable<scan_view<V, T, F, U, tr
     template <class, class>
     friend struct detail::walker;
 
-    V view;
-    T init;
-    detail::box<F> func;
-    detail::slot<U> value; // the fold up to the element the view is on
+    V view_;
+    T init_;
+    detail::box<F> func_;
+    detail::slot<U> value_; // the fold up to the element the view is on
 
 public:
     using element_type = U;
 
     /// Scans a copy of v from a copy of i with f, or with a reference to f when F is a
     /// reference type.
-    scan_view(V const& v, T const& i, F const& f) : view(v), init(i), func(f) {}
+    scan_view(V const& v, T const& i, F const& f) : view_(v), init_(i), func_(f) {}
 
     bool first() {
-        if (!view.first())
+        if (!view_.first())
             return false;
-        value.emplace(detail::invoke2(func.get(), T(init), view.current()));
+        value_.emplace(detail::invoke2(func_.get(), T(init_), view_.current()));
         return true;
     }
-    RILL_ALWAYS_INLINE U const& current() { return *value; }
+    RILL_ALWAYS_INLINE U const& current() { return *value_; }
     bool next() {
-        if (!view.next())
+        if (!view_.next())
             return false;
-        *value = detail::invoke2(func.get(), std::move(*value), view.current());
+        *value_ = detail::invoke2(func_.get(), std::move(*value_), view_.current());
         return true;
     }
 };
@@ -72,29 +72,29 @@ namespace detail {
 /// elements where V borrows them, owned otherwise.
 template <class V, class T, class F, class U, bool B>
 struct walker<scan_view<V, T, F, U, B>>
-    : passing_walker<&scan_view<V, T, F, U, B>::view, passes::position, passes::size,
+    : passing_walker<&scan_view<V, T, F, U, B>::view_, passes::position, passes::size,
                      passes::borrowing> {
     using view_type = scan_view<V, T, F, U, B>;
 
     template <class Limit, class Sink>
     static void walk(view_type& v, Limit limit, Sink&& sink) {
-        slot<U>& value = v.value;
+        slot<U>& value = v.value_;
         value.reset();
-        walker<V>::walk(v.view, limit, [&](auto&& e) RILL_ALWAYS_INLINE {
+        walker<V>::walk(v.view_, limit, [&](auto&& e) RILL_ALWAYS_INLINE {
             if (value)
-                *value = invoke2(v.func.get(), std::move(*value), static_cast<decltype(e)&&>(e));
+                *value = invoke2(v.func_.get(), std::move(*value), static_cast<decltype(e)&&>(e));
             else
-                value.emplace(invoke2(v.func.get(), T(v.init), static_cast<decltype(e)&&>(e)));
+                value.emplace(invoke2(v.func_.get(), T(v.init_), static_cast<decltype(e)&&>(e)));
             return sink(static_cast<U const&>(*value));
         });
     }
     template <class Limit, class Sink>
     static void walk_on(view_type& v, Limit limit, Sink&& sink) {
-        if (!sink(static_cast<U const&>(*v.value)) || !limit.spend() || !v.view.next())
+        if (!sink(static_cast<U const&>(*v.value_)) || !limit.spend() || !v.view_.next())
             return;
-        walker<V>::walk_on(v.view, limit, [&](auto&& e) RILL_ALWAYS_INLINE {
-            *v.value = invoke2(v.func.get(), std::move(*v.value), static_cast<decltype(e)&&>(e));
-            return sink(static_cast<U const&>(*v.value));
+        walker<V>::walk_on(v.view_, limit, [&](auto&& e) RILL_ALWAYS_INLINE {
+            *v.value_ = invoke2(v.func_.get(), std::move(*v.value_), static_cast<decltype(e)&&>(e));
+            return sink(static_cast<U const&>(*v.value_));
         });
     }
 };

@@ -24,27 +24,27 @@ class [[nodiscard]] skip_view : public detail::iterable<skip_view<V, true>> {
     template <class, class>
     friend struct detail::walker;
 
-    V view;
-    std::uint64_t count;
+    V view_;
+    std::uint64_t count_;
 
 public:
     using element_type = detail::element_t<V>;
 
     /// Skips the first n elements of a copy of v.
-    RILL_ALWAYS_INLINE explicit skip_view(V const& v, std::uint64_t n) : view(v), count(n) {}
+    RILL_ALWAYS_INLINE explicit skip_view(V const& v, std::uint64_t n) : view_(v), count_(n) {}
 
     bool first() {
-        if (!view.first())
+        if (!view_.first())
             return false;
         return nextValid();
     }
-    RILL_ALWAYS_INLINE detail::reference_t<V> current() { return view.current(); }
-    RILL_ALWAYS_INLINE bool next() { return view.next(); }
+    RILL_ALWAYS_INLINE detail::reference_t<V> current() { return view_.current(); }
+    RILL_ALWAYS_INLINE bool next() { return view_.next(); }
 
 private:
     // Drops the count's elements; false if the inner view ends first. The count stays as it is,
     // so a second walk of the same view drops them again.
-    RILL_ALWAYS_INLINE bool nextValid() { return detail::walker<V>::advance(view, count) == 0; }
+    RILL_ALWAYS_INLINE bool nextValid() { return detail::walker<V>::advance(view_, count_) == 0; }
 };
 
 namespace detail {
@@ -52,23 +52,23 @@ namespace detail {
 /// Once its elements are dropped, a skip view walks and steps as its inner view.
 template <class V, bool B>
 struct walker<skip_view<V, B>>
-    : passing_walker<&skip_view<V, B>::view, passes::position, passes::advance, passes::walk_on,
+    : passing_walker<&skip_view<V, B>::view_, passes::position, passes::advance, passes::walk_on,
                      passes::elements> {
     using view_type = skip_view<V, B>;
     template <class Limit, class Sink>
     RILL_ALWAYS_INLINE static void walk(view_type& v, Limit limit, Sink&& sink) {
-        walker<V>::walk_from(v.view, v.count, limit, sink);
+        walker<V>::walk_from(v.view_, v.count_, limit, sink);
     }
     /// Over a view that jumps, n calls of previous() as a skip view that walked backwards would
     /// answer them: in front of its front, the inner view is on the last element dropped.
     static std::uint64_t retreat(view_type& v, std::uint64_t n) {
         if constexpr (jumps_v<V>) {
-            std::uint64_t const behind = walker<V>::index(v.view) - v.count;
+            std::uint64_t const behind = walker<V>::index(v.view_) - v.count_;
             std::uint64_t const steps = n < behind ? n : behind;
-            walker<V>::retreat(v.view, steps);
+            walker<V>::retreat(v.view_, steps);
             if (steps == n)
                 return 0;
-            walker<V>::retreat(v.view, 1);
+            walker<V>::retreat(v.view_, 1);
             return n - steps;
         } else {
             return protocol_walker<view_type>::retreat(v, n);
@@ -76,11 +76,11 @@ struct walker<skip_view<V, B>>
     }
     template <class W = V, std::enable_if_t<jumps_v<W>, bool> = true>
     static std::uint64_t index(view_type const& v) {
-        return walker<W>::index(v.view) - v.count;
+        return walker<W>::index(v.view_) - v.count_;
     }
     template <class W = V, std::enable_if_t<has_known_size_v<W>, bool> = true>
     static exact_size size(view_type const& v) {
-        return walker<W>::size(v.view).without(v.count);
+        return walker<W>::size(v.view_).without(v.count_);
     }
 };
 

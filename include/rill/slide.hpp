@@ -169,7 +169,7 @@ class [[nodiscard]] slide_view : public detail::iterable<slide_view<V, true>> {
     template <class, class>
     friend struct detail::walker;
 
-    detail::sliding<V> windows;
+    detail::sliding<V> windows_;
 
 public:
     /// A window: n elements of V from the window's first one on.
@@ -178,20 +178,21 @@ public:
 
     /// The windows of n elements of a copy of v; n must not be 0.
     explicit slide_view(V const& v, std::uint64_t n)
-        : windows(v, detail::checked_step(n, detail::zero_slide_message)) {}
+        : windows_(v, detail::checked_step(n, detail::zero_slide_message)) {}
 
-    RILL_ALWAYS_INLINE bool first() { return windows.first(); }
+    RILL_ALWAYS_INLINE bool first() { return windows_.first(); }
     window_type current() {
-        return window_type(detail::resume_view<V>(windows.front, windows.length), windows.length);
+        return window_type(detail::resume_view<V>(windows_.front, windows_.length),
+                           windows_.length);
     }
-    RILL_ALWAYS_INLINE bool next() { return windows.next(); }
+    RILL_ALWAYS_INLINE bool next() { return windows_.next(); }
     template <class W = V, std::enable_if_t<detail::sliding<W>::walks_back, bool> = true>
     bool last() {
-        return windows.last();
+        return windows_.last();
     }
     template <class W = V, std::enable_if_t<detail::sliding<W>::walks_back, bool> = true>
     bool previous() {
-        return windows.previous();
+        return windows_.previous();
     }
 };
 
@@ -201,24 +202,24 @@ class [[nodiscard]] pairwise_view : public detail::iterable<pairwise_view<V, tru
     template <class, class>
     friend struct detail::walker;
 
-    detail::sliding<V> pairs;
+    detail::sliding<V> pairs_;
 
 public:
     using element_type = std::pair<detail::lasting_element_t<V>, detail::lasting_element_t<V>>;
 
     /// The pairs of neighbours of a copy of v.
-    explicit pairwise_view(V const& v) : pairs(v, 2) {}
+    explicit pairwise_view(V const& v) : pairs_(v, 2) {}
 
-    RILL_ALWAYS_INLINE bool first() { return pairs.first(); }
-    element_type current() { return element_type(pairs.front.current(), pairs.back.current()); }
-    RILL_ALWAYS_INLINE bool next() { return pairs.next(); }
+    RILL_ALWAYS_INLINE bool first() { return pairs_.first(); }
+    element_type current() { return element_type(pairs_.front.current(), pairs_.back.current()); }
+    RILL_ALWAYS_INLINE bool next() { return pairs_.next(); }
     template <class W = V, std::enable_if_t<detail::sliding<W>::walks_back, bool> = true>
     bool last() {
-        return pairs.last();
+        return pairs_.last();
     }
     template <class W = V, std::enable_if_t<detail::sliding<W>::walks_back, bool> = true>
     bool previous() {
-        return pairs.previous();
+        return pairs_.previous();
     }
 };
 
@@ -228,21 +229,21 @@ namespace detail {
 template <class V, bool B>
 struct walker<slide_view<V, B>> : protocol_walker<slide_view<V, B>> {
     using view_type = slide_view<V, B>;
-    static std::uint64_t advance(view_type& v, std::uint64_t n) { return v.windows.advance(n); }
+    static std::uint64_t advance(view_type& v, std::uint64_t n) { return v.windows_.advance(n); }
     template <class W = V, std::enable_if_t<sliding<W>::walks_back || jumps_v<W>, bool> = true>
     static std::uint64_t retreat(view_type& v, std::uint64_t n) {
-        return v.windows.retreat(n);
+        return v.windows_.retreat(n);
     }
     static bool same_position(view_type const& a, view_type const& b) {
-        return a.windows.index == b.windows.index;
+        return a.windows_.index == b.windows_.index;
     }
     template <class W = V, std::enable_if_t<jumps_v<W>, bool> = true>
     static std::uint64_t index(view_type const& v) {
-        return v.windows.index;
+        return v.windows_.index;
     }
     template <class W = V, std::enable_if_t<has_known_size_v<W>, bool> = true>
     static exact_size size(view_type const& v) {
-        return v.windows.size();
+        return v.windows_.size();
     }
 };
 
@@ -270,29 +271,29 @@ struct walker<pairwise_view<V, B>> : protocol_walker<pairwise_view<V, B>> {
     template <class Limit, class Sink>
     static void walk(view_type& v, Limit limit, Sink&& sink) {
         pending_element<V> before;
-        walker<V>::walk(v.pairs.front, no_limit{}, paired<true>(before, limit, sink));
+        walker<V>::walk(v.pairs_.front, no_limit{}, paired<true>(before, limit, sink));
     }
     template <class Limit, class Sink>
     static void walk_back(view_type& v, Limit limit, Sink&& sink) {
         require_backward_walk<view_type>();
         pending_element<V> before;
-        walker<V>::walk_back(v.pairs.back, no_limit{}, paired<false>(before, limit, sink));
+        walker<V>::walk_back(v.pairs_.back, no_limit{}, paired<false>(before, limit, sink));
     }
-    static std::uint64_t advance(view_type& v, std::uint64_t n) { return v.pairs.advance(n); }
+    static std::uint64_t advance(view_type& v, std::uint64_t n) { return v.pairs_.advance(n); }
     template <class W = V, std::enable_if_t<sliding<W>::walks_back || jumps_v<W>, bool> = true>
     static std::uint64_t retreat(view_type& v, std::uint64_t n) {
-        return v.pairs.retreat(n);
+        return v.pairs_.retreat(n);
     }
     static bool same_position(view_type const& a, view_type const& b) {
-        return a.pairs.index == b.pairs.index;
+        return a.pairs_.index == b.pairs_.index;
     }
     template <class W = V, std::enable_if_t<jumps_v<W>, bool> = true>
     static std::uint64_t index(view_type const& v) {
-        return v.pairs.index;
+        return v.pairs_.index;
     }
     template <class W = V, std::enable_if_t<has_known_size_v<W>, bool> = true>
     static exact_size size(view_type const& v) {
-        return v.pairs.size();
+        return v.pairs_.size();
     }
 };
 

@@ -198,25 +198,25 @@ class [[nodiscard]] stride_view : public detail::iterable<stride_view<V, true>> 
     template <class, class>
     friend struct detail::walker;
 
-    detail::stepping<V> steps;
+    detail::stepping<V> steps_;
 
 public:
     using element_type = detail::element_t<V>;
 
     /// Every n-th element of a copy of v; n must not be 0.
     explicit stride_view(V const& v, std::uint64_t n)
-        : steps(v, detail::checked_step(n, detail::zero_stride_message)) {}
+        : steps_(v, detail::checked_step(n, detail::zero_stride_message)) {}
 
-    RILL_ALWAYS_INLINE bool first() { return steps.first(); }
-    RILL_ALWAYS_INLINE detail::reference_t<V> current() { return steps.view.current(); }
-    RILL_ALWAYS_INLINE bool next() { return steps.next(); }
+    RILL_ALWAYS_INLINE bool first() { return steps_.first(); }
+    RILL_ALWAYS_INLINE detail::reference_t<V> current() { return steps_.view.current(); }
+    RILL_ALWAYS_INLINE bool next() { return steps_.next(); }
     template <class W = V, std::enable_if_t<detail::stepping<W>::walks_back, bool> = true>
     bool last() {
-        return steps.last();
+        return steps_.last();
     }
     template <class W = V, std::enable_if_t<detail::stepping<W>::walks_back, bool> = true>
     bool previous() {
-        return steps.previous();
+        return steps_.previous();
     }
 };
 
@@ -233,7 +233,7 @@ struct walker<stride_view<V, B>> : protocol_walker<stride_view<V, B>> {
     /// elements at a time.
     template <class Limit, class Sink>
     static void walk_on(view_type& v, Limit limit, Sink&& sink) {
-        stepping<V>& s = v.steps;
+        stepping<V>& s = v.steps_;
         if constexpr (has_walk_on_by_v<V, Limit, Sink>) {
             walker<V>::walk_on_by(s.view, s.step, limit, sink);
         } else {
@@ -246,18 +246,18 @@ struct walker<stride_view<V, B>> : protocol_walker<stride_view<V, B>> {
             }
         }
     }
-    static std::uint64_t advance(view_type& v, std::uint64_t n) { return v.steps.advance(n); }
-    static std::uint64_t retreat(view_type& v, std::uint64_t n) { return v.steps.retreat(n); }
+    static std::uint64_t advance(view_type& v, std::uint64_t n) { return v.steps_.advance(n); }
+    static std::uint64_t retreat(view_type& v, std::uint64_t n) { return v.steps_.retreat(n); }
     static bool same_position(view_type const& a, view_type const& b) {
-        return a.steps.index == b.steps.index;
+        return a.steps_.index == b.steps_.index;
     }
     template <class W = V, std::enable_if_t<jumps_v<W>, bool> = true>
     static std::uint64_t index(view_type const& v) {
-        return v.steps.index;
+        return v.steps_.index;
     }
     template <class W = V, std::enable_if_t<has_known_size_v<W>, bool> = true>
     static exact_size size(view_type const& v) {
-        return v.steps.size();
+        return v.steps_.size();
     }
 };
 

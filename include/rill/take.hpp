@@ -34,51 +34,51 @@ class [[nodiscard]] take_view : public detail::iterable<take_view<V, true>> {
     template <class, class>
     friend struct detail::walker;
 
-    V view;
-    std::uint64_t count;
-    std::uint64_t index = 0; // of the element the take is on, counted from its first
+    V view_;
+    std::uint64_t count_;
+    std::uint64_t index_ = 0; // of the element the take is on, counted from its first
     // Past the end by the count (past_end), or by the inner view's end (past_inner_end).
-    detail::edge edge = detail::edge::on;
+    detail::edge edge_ = detail::edge::on;
 
 public:
     using element_type = detail::element_t<V>;
 
     /// Takes the first n elements of a copy of v.
-    RILL_ALWAYS_INLINE explicit take_view(V const& v, std::uint64_t n) : view(v), count(n) {}
+    RILL_ALWAYS_INLINE explicit take_view(V const& v, std::uint64_t n) : view_(v), count_(n) {}
 
     RILL_ALWAYS_INLINE bool first() {
-        if (count == 0 || !view.first())
+        if (count_ == 0 || !view_.first())
             return false;
-        index = 0;
-        edge = detail::edge::on;
+        index_ = 0;
+        edge_ = detail::edge::on;
         return true;
     }
-    RILL_ALWAYS_INLINE detail::reference_t<V> current() { return view.current(); }
+    RILL_ALWAYS_INLINE detail::reference_t<V> current() { return view_.current(); }
     RILL_ALWAYS_INLINE bool next() {
-        if (edge != detail::edge::on)
-            return detail::step_on_from_front(edge);
-        if (index + 1 == count)
-            return detail::step_off_end(edge);
-        ++index;
-        if (view.next())
+        if (edge_ != detail::edge::on)
+            return detail::step_on_from_front(edge_);
+        if (index_ + 1 == count_)
+            return detail::step_off_end(edge_);
+        ++index_;
+        if (view_.next())
             return true;
-        return detail::step_off_inner_end(edge);
+        return detail::step_off_inner_end(edge_);
     }
     // Walking backwards is offered only over a view that walks backwards itself.
     template <class W = V, std::enable_if_t<detail::walks_backward_v<W>, bool> = true>
     bool last() {
-        if (count == 0 || !view.first())
+        if (count_ == 0 || !view_.first())
             return false;
-        std::uint64_t const missing = detail::walker<V>::advance(view, count - 1);
+        std::uint64_t const missing = detail::walker<V>::advance(view_, count_ - 1);
         if (missing == 0) {
-            index = count - 1;
-            edge = detail::edge::on;
+            index_ = count_ - 1;
+            edge_ = detail::edge::on;
             return true;
         }
         // Shorter than the count: past its end, back to its last element.
-        if (view.previous()) {
-            index = count - 1 - missing;
-            edge = detail::edge::on;
+        if (view_.previous()) {
+            index_ = count_ - 1 - missing;
+            edge_ = detail::edge::on;
             return true;
         }
         return false;
@@ -87,51 +87,51 @@ public:
     bool previous() {
         // In front, nothing; past the count, straight back onto the last element taken, where
         // the inner view still is.
-        if (edge == detail::edge::past_end || edge == detail::edge::in_front)
-            return detail::step_on_from_end(edge);
-        if (edge == detail::edge::on && index == 0)
-            return detail::step_off_front(edge);
+        if (edge_ == detail::edge::past_end || edge_ == detail::edge::in_front)
+            return detail::step_on_from_end(edge_);
+        if (edge_ == detail::edge::on && index_ == 0)
+            return detail::step_off_front(edge_);
         // On an element, or past the inner view's end: the inner view steps back too.
-        edge = detail::edge::on;
-        --index;
-        return view.previous();
+        edge_ = detail::edge::on;
+        --index_;
+        return view_.previous();
     }
 
 private:
     // n calls of next() at once, from the element the take is on: the inner view jumps, bounded
     // by the count, and the take lands where those calls would leave it.
     std::uint64_t advance(std::uint64_t n) {
-        if (edge != detail::edge::on)
+        if (edge_ != detail::edge::on)
             return detail::protocol_walker<take_view>::advance(*this, n);
-        std::uint64_t const room = count - 1 - index; // elements ahead within the count
+        std::uint64_t const room = count_ - 1 - index_; // elements ahead within the count
         std::uint64_t const steps = n < room ? n : room;
-        std::uint64_t const missing = detail::walker<V>::advance(view, steps);
+        std::uint64_t const missing = detail::walker<V>::advance(view_, steps);
         if (missing != 0) {
             // The inner view ended first: its failed step still counted one more element.
-            index += steps - missing + 1;
-            detail::step_off_inner_end(edge);
+            index_ += steps - missing + 1;
+            detail::step_off_inner_end(edge_);
             return missing + (n - steps);
         }
-        index += steps;
+        index_ += steps;
         if (n == steps)
             return 0;
-        detail::step_off_end(edge);
+        detail::step_off_end(edge_);
         return n - steps;
     }
     // n calls of previous() at once; over a forward-only view that jumps, from an element only.
     std::uint64_t retreat(std::uint64_t n) {
-        if (edge != detail::edge::on) {
+        if (edge_ != detail::edge::on) {
             if constexpr (detail::walks_backward_v<V>)
                 return detail::protocol_walker<take_view>::retreat(*this, n);
             else
                 return n;
         }
-        std::uint64_t const steps = n < index ? n : index;
-        detail::walker<V>::retreat(view, steps);
-        index -= steps;
+        std::uint64_t const steps = n < index_ ? n : index_;
+        detail::walker<V>::retreat(view_, steps);
+        index_ -= steps;
         if (n == steps)
             return 0;
-        detail::step_off_front(edge);
+        detail::step_off_front(edge_);
         return n - steps;
     }
 };
@@ -140,42 +140,44 @@ namespace detail {
 
 /// A take view walks its inner view under a tighter limit: its count.
 template <class V, bool B>
-struct walker<take_view<V, B>> : passing_walker<&take_view<V, B>::view, passes::elements> {
+struct walker<take_view<V, B>> : passing_walker<&take_view<V, B>::view_, passes::elements> {
     using view_type = take_view<V, B>;
     template <class Limit, class Sink>
     RILL_ALWAYS_INLINE static void walk(view_type& v, Limit limit, Sink&& sink) {
-        if (v.count != 0)
-            walker<V>::walk(v.view, tighter(limit, v.count), sink);
+        if (v.count_ != 0)
+            walker<V>::walk(v.view_, tighter(limit, v.count_), sink);
     }
     /// From the element n after its first: the inner view's walk from there under the count
     /// left; where the count ends first, only the inner steps that find that out.
     template <class Limit, class Sink>
     static void walk_from(view_type& v, std::uint64_t n, Limit limit, Sink&& sink) {
-        if (n < v.count)
-            walker<V>::walk_from(v.view, n, tighter(limit, v.count - n), sink);
-        else if (v.count != 0 && v.view.first())
-            walker<V>::advance(v.view, v.count - 1);
+        if (n < v.count_)
+            walker<V>::walk_from(v.view_, n, tighter(limit, v.count_ - n), sink);
+        else if (v.count_ != 0 && v.view_.first())
+            walker<V>::advance(v.view_, v.count_ - 1);
     }
     template <class Limit, class Sink>
     RILL_ALWAYS_INLINE static void walk_on(view_type& v, Limit limit, Sink&& sink) {
-        walker<V>::walk_on(v.view, tighter(limit, v.count - v.index), sink);
+        walker<V>::walk_on(v.view_, tighter(limit, v.count_ - v.index_), sink);
     }
     template <class Limit, class Sink>
     RILL_ALWAYS_INLINE static void walk_back_on(view_type& v, Limit limit, Sink&& sink) {
-        walker<V>::walk_back_on(v.view, tighter(limit, v.index + 1), sink);
+        walker<V>::walk_back_on(v.view_, tighter(limit, v.index_ + 1), sink);
     }
     static std::uint64_t advance(view_type& v, std::uint64_t n) { return v.advance(n); }
     static std::uint64_t retreat(view_type& v, std::uint64_t n) { return v.retreat(n); }
-    static bool same_position(view_type const& a, view_type const& b) { return a.index == b.index; }
+    static bool same_position(view_type const& a, view_type const& b) {
+        return a.index_ == b.index_;
+    }
     template <class W = V, std::enable_if_t<jumps_v<W>, bool> = true>
     static std::uint64_t index(view_type const& v) {
-        return v.index;
+        return v.index_;
     }
     template <class W = V, std::enable_if_t<has_known_size_v<W>, bool> = true>
     static exact_size size(view_type const& v) {
         // No more than the count, which a std::uint64_t holds.
-        exact_size const inner = walker<W>::size(v.view);
-        return inner < v.count ? inner.saturated() : v.count;
+        exact_size const inner = walker<W>::size(v.view_);
+        return inner < v.count_ ? inner.saturated() : v.count_;
     }
 };
 

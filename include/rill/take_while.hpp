@@ -69,23 +69,23 @@ class [[nodiscard]] take_while_view : public detail::iterable<take_while_view<V,
     template <class, class>
     friend struct detail::walker;
 
-    V view;
-    detail::box<F> predicate;
+    V view_;
+    detail::box<F> predicate_;
 
 public:
     using element_type = detail::element_t<V>;
 
     /// Takes from a copy of v with f, or with a reference to f when F is a reference type.
-    explicit take_while_view(V const& v, F const& f) : view(v), predicate(f) {}
+    explicit take_while_view(V const& v, F const& f) : view_(v), predicate_(f) {}
 
-    bool first() { return view.first() && accepts(view.current()); }
-    RILL_ALWAYS_INLINE detail::reference_t<V> current() { return view.current(); }
-    bool next() { return view.next() && accepts(view.current()); }
+    bool first() { return view_.first() && accepts(view_.current()); }
+    RILL_ALWAYS_INLINE detail::reference_t<V> current() { return view_.current(); }
+    bool next() { return view_.next() && accepts(view_.current()); }
 
 private:
     template <class E>
     RILL_ALWAYS_INLINE bool accepts(E&& element) {
-        return static_cast<bool>(detail::invoke(predicate.get(), static_cast<E&&>(element)));
+        return static_cast<bool>(detail::invoke(predicate_.get(), static_cast<E&&>(element)));
     }
 };
 
@@ -99,66 +99,66 @@ class [[nodiscard]] skip_while_view : public detail::iterable<skip_while_view<V,
     static constexpr bool backwards =
         detail::walks_backward_v<V> && detail::has_known_size_v<V>;
 
-    V view;
-    detail::box<F> predicate;
-    std::uint64_t index = 0; // of the element the view is on, among those kept
-    bool in_front = false;   // previous() answered false on the first element kept
+    V view_;
+    detail::box<F> predicate_;
+    std::uint64_t index_ = 0; // of the element the view is on, among those kept
+    bool in_front_ = false;   // previous() answered false on the first element kept
 
 public:
     using element_type = detail::element_t<V>;
 
     /// Skips from a copy of v with f, or with a reference to f when F is a reference type.
-    explicit skip_while_view(V const& v, F const& f) : view(v), predicate(f) {}
+    explicit skip_while_view(V const& v, F const& f) : view_(v), predicate_(f) {}
 
     bool first() {
         std::uint64_t dropped;
         return drop_front(dropped);
     }
-    RILL_ALWAYS_INLINE detail::reference_t<V> current() { return view.current(); }
+    RILL_ALWAYS_INLINE detail::reference_t<V> current() { return view_.current(); }
     bool next() {
-        if (in_front) {
-            in_front = false;
+        if (in_front_) {
+            in_front_ = false;
             return true;
         }
-        ++index;
-        return view.next();
+        ++index_;
+        return view_.next();
     }
     template <bool B = backwards, std::enable_if_t<B, bool> = true>
     bool last() {
         std::uint64_t dropped;
         if (!drop_front(dropped))
             return false;
-        index = detail::known_size(view).without(dropped).last_index(
+        index_ = detail::known_size(view_).without(dropped).last_index(
             "skip_while: the last element's index does not fit in a std::uint64_t");
-        return view.last();
+        return view_.last();
     }
     template <bool B = backwards, std::enable_if_t<B, bool> = true>
     bool previous() {
-        if (index == 0) {
-            in_front = true;
+        if (index_ == 0) {
+            in_front_ = true;
             return false;
         }
-        --index;
-        return view.previous();
+        --index_;
+        return view_.previous();
     }
 
 private:
     template <class E>
     RILL_ALWAYS_INLINE bool accepts(E&& element) {
-        return static_cast<bool>(detail::invoke(predicate.get(), static_cast<E&&>(element)));
+        return static_cast<bool>(detail::invoke(predicate_.get(), static_cast<E&&>(element)));
     }
 
     // Steps the inner view from its first element to the first one rejected, counting the
     // elements dropped; false if it ends first.
     bool drop_front(std::uint64_t& dropped) {
-        index = 0;
-        in_front = false;
+        index_ = 0;
+        in_front_ = false;
         dropped = 0;
-        if (!view.first())
+        if (!view_.first())
             return false;
-        while (accepts(view.current())) {
+        while (accepts(view_.current())) {
             ++dropped;
-            if (!view.next())
+            if (!view_.next())
                 return false;
         }
         return true;
@@ -166,23 +166,23 @@ private:
 
     // n calls of next() at once, from an element: the inner view jumps.
     std::uint64_t advance(std::uint64_t n) {
-        if (in_front)
+        if (in_front_)
             return detail::protocol_walker<skip_while_view>::advance(*this, n);
-        std::uint64_t const missing = detail::walker<V>::advance(view, n);
-        index += n - missing + (missing != 0); // a failed step still counts, as in next()
+        std::uint64_t const missing = detail::walker<V>::advance(view_, n);
+        index_ += n - missing + (missing != 0); // a failed step still counts, as in next()
         return missing;
     }
     // n calls of previous() at once, from an element: the inner view jumps, up to the first
     // element kept.
     std::uint64_t retreat(std::uint64_t n) {
-        if (in_front)
+        if (in_front_)
             return detail::protocol_walker<skip_while_view>::retreat(*this, n);
-        std::uint64_t const steps = n < index ? n : index;
-        detail::walker<V>::retreat(view, steps);
-        index -= steps;
+        std::uint64_t const steps = n < index_ ? n : index_;
+        detail::walker<V>::retreat(view_, steps);
+        index_ -= steps;
         if (n == steps)
             return 0;
-        in_front = true;
+        in_front_ = true;
         return n - steps;
     }
 };
@@ -193,7 +193,7 @@ namespace detail {
 /// at the first one rejected.
 template <class V, class F, bool B>
 struct walker<take_while_view<V, F, B>>
-    : passing_walker<&take_while_view<V, F, B>::view, passes::position, passes::elements> {
+    : passing_walker<&take_while_view<V, F, B>::view_, passes::position, passes::elements> {
     using view_type = take_while_view<V, F, B>;
 
     /// The sink of the inner walk: ends the walk at the first element rejected.
@@ -205,14 +205,14 @@ struct walker<take_while_view<V, F, B>>
     }
     template <class Limit, class Sink>
     RILL_ALWAYS_INLINE static void walk(view_type& v, Limit limit, Sink&& sink) {
-        walker<V>::walk(v.view, limit, tested(v, sink));
+        walker<V>::walk(v.view_, limit, tested(v, sink));
     }
     // From an element accepted already: hand it on, then walk on testing the rest.
     template <class Limit, class Sink>
     static void walk_on(view_type& v, Limit limit, Sink&& sink) {
-        if (!sink(v.view.current()) || !limit.spend() || !v.view.next())
+        if (!sink(v.view_.current()) || !limit.spend() || !v.view_.next())
             return;
-        walker<V>::walk_on(v.view, limit, tested(v, sink));
+        walker<V>::walk_on(v.view_, limit, tested(v, sink));
     }
 };
 
@@ -220,13 +220,13 @@ struct walker<take_while_view<V, F, B>>
 /// back to the first element kept.
 template <class V, class F, bool B>
 struct walker<skip_while_view<V, F, B>>
-    : passing_walker<&skip_while_view<V, F, B>::view, passes::position, passes::walk_on,
+    : passing_walker<&skip_while_view<V, F, B>::view_, passes::position, passes::walk_on,
                      passes::elements> {
     using view_type = skip_while_view<V, F, B>;
 
     template <class Limit, class Sink>
     RILL_ALWAYS_INLINE static void walk_back_on(view_type& v, Limit limit, Sink&& sink) {
-        walker<V>::walk_back_on(v.view, tighter(limit, v.index + 1), sink);
+        walker<V>::walk_back_on(v.view_, tighter(limit, v.index_ + 1), sink);
     }
     static std::uint64_t advance(view_type& v, std::uint64_t n) { return v.advance(n); }
     template <class W = view_type, std::enable_if_t<W::backwards, bool> = true>

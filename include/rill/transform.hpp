@@ -50,18 +50,18 @@ class [[nodiscard]] transform_view : public detail::iterable<transform_view<V, F
     template <class, class>
     friend struct detail::walker;
 
-    V view;
-    detail::box<F> func;
+    V view_;
+    detail::box<F> func_;
 
 public:
     using element_type = detail::remove_cvref_t<R>;
 
     /// Transforms a copy of v with f, or with a reference to f when F is a reference type.
-    explicit transform_view(V const& v, F const& f) : view(v), func(f) {}
+    explicit transform_view(V const& v, F const& f) : view_(v), func_(f) {}
 
-    RILL_ALWAYS_INLINE bool first() { return view.first(); }
-    RILL_ALWAYS_INLINE R current() { return detail::invoke(func.get(), view.current()); }
-    RILL_ALWAYS_INLINE bool next() { return view.next(); }
+    RILL_ALWAYS_INLINE bool first() { return view_.first(); }
+    RILL_ALWAYS_INLINE R current() { return detail::invoke(func_.get(), view_.current()); }
+    RILL_ALWAYS_INLINE bool next() { return view_.next(); }
 };
 
 namespace detail {
@@ -76,7 +76,7 @@ inline constexpr bool is_transform_callable_v<F, A, std::enable_if_t<std::is_inv
 /// never runs f.
 template <class V, class F, class R, bool B>
 struct walker<transform_view<V, F, R, B>>
-    : passing_walker<&transform_view<V, F, R, B>::view, passes::position, passes::size,
+    : passing_walker<&transform_view<V, F, R, B>::view_, passes::position, passes::size,
                      passes::advance, passes::retreat, passes::index> {
     using view_type = transform_view<V, F, R, B>;
 
@@ -94,25 +94,25 @@ struct walker<transform_view<V, F, R, B>>
 
     template <class Limit, class Sink>
     RILL_ALWAYS_INLINE static void walk(view_type& v, Limit limit, Sink&& sink) {
-        walker<V>::walk(v.view, limit, mapped(v.func.get(), sink));
+        walker<V>::walk(v.view_, limit, mapped(v.func_.get(), sink));
     }
     template <class Limit, class Sink>
     RILL_ALWAYS_INLINE static void walk_on(view_type& v, Limit limit, Sink&& sink) {
-        walker<V>::walk_on(v.view, limit, mapped(v.func.get(), sink));
+        walker<V>::walk_on(v.view_, limit, mapped(v.func_.get(), sink));
     }
     /// For the drivers, which call an ordinary callable f in their own step: the inner view, and
     /// f.
     template <class G = F,
               std::enable_if_t<!std::is_member_pointer_v<remove_cvref_t<G>>, bool> = true>
     RILL_ALWAYS_INLINE static V& mapped_inner(view_type& v) {
-        return v.view;
+        return v.view_;
     }
     template <class G = F,
               std::enable_if_t<!std::is_member_pointer_v<remove_cvref_t<G>>, bool> = true>
     RILL_ALWAYS_INLINE static auto& mapping(view_type& v) {
-        return v.func.get();
+        return v.func_.get();
     }
-    RILL_ALWAYS_INLINE static exact_size tally(view_type& v) { return walker<V>::tally(v.view); }
+    RILL_ALWAYS_INLINE static exact_size tally(view_type& v) { return walker<V>::tally(v.view_); }
 };
 
 } // namespace detail

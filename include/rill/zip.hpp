@@ -58,11 +58,11 @@ class [[nodiscard]] zip_view : public detail::iterable<zip_view<V, W...>> {
     template <class, class>
     friend struct detail::walker;
 
-    std::tuple<V, W...> views;
-    std::uint64_t index = 0; // of the element the view is on
+    std::tuple<V, W...> views_;
+    std::uint64_t index_ = 0; // of the element the view is on
     // In front of the front, every part stays on its first element; past the end, each part is
     // wherever the step that found the end left it, and last() finds the way back.
-    detail::edge edge = detail::edge::on;
+    detail::edge edge_ = detail::edge::on;
 
     static constexpr bool sized =
         (detail::has_known_size_v<V> && ... && detail::has_known_size_v<W>);
@@ -74,21 +74,21 @@ public:
                                                  detail::lasting_element_t<W>...>::type;
 
     /// Zips copies of the views.
-    explicit zip_view(V const& v, W const&... w) : views(v, w...) {}
+    explicit zip_view(V const& v, W const&... w) : views_(v, w...) {}
 
     bool first() {
-        index = 0;
-        edge = detail::edge::on;
-        return std::apply([](auto&... part) { return (part.first() && ...); }, views);
+        index_ = 0;
+        edge_ = detail::edge::on;
+        return std::apply([](auto&... part) { return (part.first() && ...); }, views_);
     }
     element_type current() { return current_at(std::index_sequence_for<V, W...>{}); }
     bool next() {
-        if (edge != detail::edge::on)
-            return detail::step_on_from_front(edge);
-        ++index;
-        if (std::apply([](auto&... part) { return (part.next() && ...); }, views))
+        if (edge_ != detail::edge::on)
+            return detail::step_on_from_front(edge_);
+        ++index_;
+        if (std::apply([](auto&... part) { return (part.next() && ...); }, views_))
             return true;
-        return detail::step_off_end(edge);
+        return detail::step_off_end(edge_);
     }
     template <bool B = walks_back, std::enable_if_t<B, bool> = true>
     bool last() {
@@ -97,25 +97,25 @@ public:
             return false;
         std::uint64_t const at =
             n.last_index("zip: the last element's index does not fit in a std::uint64_t");
-        std::apply([at](auto&... part) { (align(part, at), ...); }, views);
-        index = at;
-        edge = detail::edge::on;
+        std::apply([at](auto&... part) { (align(part, at), ...); }, views_);
+        index_ = at;
+        edge_ = detail::edge::on;
         return true;
     }
     template <bool B = walks_back, std::enable_if_t<B, bool> = true>
     bool previous() {
-        if (edge != detail::edge::on)
-            return edge == detail::edge::past_end && last();
-        if (index == 0)
-            return detail::step_off_front(edge);
-        --index;
-        return std::apply([](auto&... part) { return (part.previous() && ...); }, views);
+        if (edge_ != detail::edge::on)
+            return edge_ == detail::edge::past_end && last();
+        if (index_ == 0)
+            return detail::step_off_front(edge_);
+        --index_;
+        return std::apply([](auto&... part) { return (part.previous() && ...); }, views_);
     }
 
 private:
     template <std::size_t... I>
     element_type current_at(std::index_sequence<I...>) {
-        return element_type{std::get<I>(views).current()...};
+        return element_type{std::get<I>(views_).current()...};
     }
 
     // The length of the shortest part.
@@ -130,7 +130,7 @@ private:
                  ...);
                 return n;
             },
-            views);
+            views_);
     }
 
     // Puts a part on its element at, from whichever of its ends is nearer.
@@ -160,29 +160,29 @@ struct walker<zip_view<V, W...>> : protocol_walker<zip_view<V, W...>> {
 
     static std::uint64_t advance(view_type& v, std::uint64_t n) {
         if constexpr (view_type::sized) {
-            if (v.edge == detail::edge::on) {
-                exact_size const ahead = v.size().after(v.index);
+            if (v.edge_ == detail::edge::on) {
+                exact_size const ahead = v.size().after(v.index_);
                 if (ahead < n) {
                     // Past the end: next() would not step the parts again, nor need them.
-                    v.index += ahead.saturated() + 1;
-                    detail::step_off_end(v.edge);
+                    v.index_ += ahead.saturated() + 1;
+                    detail::step_off_end(v.edge_);
                     return n - ahead.saturated();
                 }
-                std::apply([n](auto&... part) { (jump_forwards(part, n), ...); }, v.views);
-                v.index += n;
+                std::apply([n](auto&... part) { (jump_forwards(part, n), ...); }, v.views_);
+                v.index_ += n;
                 return 0;
             }
         }
         return protocol_walker<view_type>::advance(v, n);
     }
     static std::uint64_t retreat(view_type& v, std::uint64_t n) {
-        if (v.edge == detail::edge::on) {
-            std::uint64_t const steps = n < v.index ? n : v.index;
-            std::apply([steps](auto&... part) { (jump_backwards(part, steps), ...); }, v.views);
-            v.index -= steps;
+        if (v.edge_ == detail::edge::on) {
+            std::uint64_t const steps = n < v.index_ ? n : v.index_;
+            std::apply([steps](auto&... part) { (jump_backwards(part, steps), ...); }, v.views_);
+            v.index_ -= steps;
             if (steps == n)
                 return 0;
-            detail::step_off_front(v.edge);
+            detail::step_off_front(v.edge_);
             return n - steps;
         }
         // Over forward-only parts that jump, from an element only.
@@ -203,11 +203,13 @@ struct walker<zip_view<V, W...>> : protocol_walker<zip_view<V, W...>> {
     RILL_ALWAYS_INLINE static void walk_made_on(view_type& v, Limit limit, Make& make, Sink& sink) {
         walk_parts_at(v, limit, make, sink, std::index_sequence_for<V, W...>{});
     }
-    static bool same_position(view_type const& a, view_type const& b) { return a.index == b.index; }
+    static bool same_position(view_type const& a, view_type const& b) {
+        return a.index_ == b.index_;
+    }
     template <class Z = view_type,
               std::enable_if_t<Z::sized && (jumps_v<V> && ... && jumps_v<W>), bool> = true>
     static std::uint64_t index(view_type const& v) {
-        return v.index;
+        return v.index_;
     }
     template <class Z = view_type, std::enable_if_t<Z::sized, bool> = true>
     static exact_size size(view_type const& v) {
@@ -226,7 +228,7 @@ private:
     template <class Limit, class Make, class Sink, std::size_t... I>
     RILL_ALWAYS_INLINE static void walk_parts_at(view_type& v, Limit limit, Make& make, Sink& sink,
                                                  std::index_sequence<I...>) {
-        walk_parts_on(v, limit, make, sink, std::get<I>(v.views)...);
+        walk_parts_on(v, limit, make, sink, std::get<I>(v.views_)...);
     }
 
     // Where every part knows its size, the shortest bounds the walk once, instead of every part
@@ -235,11 +237,11 @@ private:
     template <class Limit, class Make, class Sink, class... P>
     static void walk_parts_on(view_type& v, Limit limit, Make& make, Sink& sink, P&... part) {
         if constexpr (view_type::sized) {
-            if (v.edge == detail::edge::on) {
+            if (v.edge_ == detail::edge::on) {
                 // No walk outlasts 2^64 - 1 more elements, where the bound saturates.
-                std::uint64_t left = limit.ahead(v.size().after(v.index).saturated());
+                std::uint64_t left = limit.ahead(v.size().after(v.index_).saturated());
                 while (sink(make(part...)) && left-- != 0) {
-                    ++v.index;
+                    ++v.index_;
                     (static_cast<void>(part.next()), ...);
                 }
                 return;

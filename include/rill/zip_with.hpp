@@ -69,27 +69,27 @@ class [[nodiscard]] zip_with_view : public detail::iterable<zip_with_view<F, V, 
     using zipped = zip_view<V, W...>;
     using result = detail::zip_with_result_t<F, zipped>;
 
-    zipped zip;
-    detail::box<F> func;
+    zipped zip_;
+    detail::box<F> func_;
 
 public:
     using element_type = detail::remove_cvref_t<result>;
 
     /// Zips copies of the views with f, or with a reference to f when F is a reference type.
-    explicit zip_with_view(F const& f, V const& v, W const&... w) : zip(v, w...), func(f) {}
+    explicit zip_with_view(F const& f, V const& v, W const&... w) : zip_(v, w...), func_(f) {}
 
-    RILL_ALWAYS_INLINE bool first() { return zip.first(); }
+    RILL_ALWAYS_INLINE bool first() { return zip_.first(); }
     RILL_ALWAYS_INLINE element_type current() {
-        return detail::call_with_parts(func.get(), zip.current());
+        return detail::call_with_parts(func_.get(), zip_.current());
     }
-    RILL_ALWAYS_INLINE bool next() { return zip.next(); }
+    RILL_ALWAYS_INLINE bool next() { return zip_.next(); }
     template <class Z = zipped, std::enable_if_t<detail::walks_backward_v<Z>, bool> = true>
     RILL_ALWAYS_INLINE bool last() {
-        return zip.last();
+        return zip_.last();
     }
     template <class Z = zipped, std::enable_if_t<detail::walks_backward_v<Z>, bool> = true>
     RILL_ALWAYS_INLINE bool previous() {
-        return zip.previous();
+        return zip_.previous();
     }
 };
 
@@ -98,7 +98,7 @@ namespace detail {
 /// A zip_with view walks and jumps as its zip view.
 template <class F, class V, class... W>
 struct walker<zip_with_view<F, V, W...>>
-    : passing_walker<&zip_with_view<F, V, W...>::zip, passes::position, passes::size,
+    : passing_walker<&zip_with_view<F, V, W...>::zip_, passes::position, passes::size,
                      passes::advance> {
     using view_type = zip_with_view<F, V, W...>;
     using zipped = zip_view<V, W...>;
@@ -109,22 +109,22 @@ struct walker<zip_with_view<F, V, W...>>
     /// otherwise.
     template <class Limit, class Sink>
     RILL_ALWAYS_INLINE static void walk_on(view_type& v, Limit limit, Sink&& sink) {
-        auto& f = v.func.get();
+        auto& f = v.func_.get();
         auto call = [&f](auto&... part) RILL_ALWAYS_INLINE {
             return element(f(
                 static_cast<lasting_element_t<remove_cvref_t<decltype(part)>>>(part.current())...));
         };
-        walker<zipped>::walk_made_on(v.zip, limit, call, sink);
+        walker<zipped>::walk_made_on(v.zip_, limit, call, sink);
     }
     template <class Limit, class Sink>
     RILL_ALWAYS_INLINE static void walk_back_on(view_type& v, Limit limit, Sink&& sink) {
-        walker<zipped>::walk_back_on(v.zip, limit, [&](auto&& e) RILL_ALWAYS_INLINE {
-            return sink(element(call_with_parts(v.func.get(), static_cast<decltype(e)&&>(e))));
+        walker<zipped>::walk_back_on(v.zip_, limit, [&](auto&& e) RILL_ALWAYS_INLINE {
+            return sink(element(call_with_parts(v.func_.get(), static_cast<decltype(e)&&>(e))));
         });
     }
     template <class Z = zipped, std::enable_if_t<walks_backward_v<Z>, bool> = true>
     RILL_ALWAYS_INLINE static std::uint64_t retreat(view_type& v, std::uint64_t n) {
-        return walker<zipped>::retreat(v.zip, n);
+        return walker<zipped>::retreat(v.zip_, n);
     }
 };
 
