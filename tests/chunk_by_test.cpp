@@ -60,9 +60,9 @@ TEST(ChunkBy, YieldsTheRunsInWhichThePredicateHolds) {
     static_assert(std::is_same_v<decltype(std::declval<int_vector const&>() | chunk_by(rising{})),
                                  view_type>);
     static_assert(is_view_v<detail::element_t<view_type>>, "a run is a view to pipe on");
-    static_assert(detail::has_backward_protocol_v<view_type>);
+    static_assert(walks_backward_v<view_type>);
     auto const positive = [](int x) { return x > 0; };
-    static_assert(detail::has_backward_protocol_v<decltype(int_vector() | match(positive) |
+    static_assert(walks_backward_v<decltype(int_vector() | match(positive) |
                                                            chunk_by(rising{}))>,
                   "runs are found from either end, so no size is needed");
     static_assert(detail::has_same_position_v<view_type>);

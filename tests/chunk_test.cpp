@@ -68,11 +68,11 @@ TEST(Chunk, GroupsConsecutiveElements) {
     static_assert(std::is_same_v<detail::element_t<view_type>,
                                  take_view<detail::resume_view<int_vector_view>, true>>);
     static_assert(is_view_v<detail::element_t<view_type>>, "a group is a view to pipe on");
-    static_assert(detail::has_backward_protocol_v<view_type>);
-    static_assert(detail::has_backward_protocol_v<detail::element_t<view_type>>);
-    static_assert(!detail::has_backward_protocol_v<decltype(int_vector() | match(odd) | chunk(2))>,
+    static_assert(walks_backward_v<view_type>);
+    static_assert(walks_backward_v<detail::element_t<view_type>>);
+    static_assert(!walks_backward_v<decltype(int_vector() | match(odd) | chunk(2))>,
                   "where the last group starts cannot be known without the size");
-    static_assert(!detail::has_backward_protocol_v<decltype(int_vector() | skip(1) | chunk(2))>);
+    static_assert(!walks_backward_v<decltype(int_vector() | skip(1) | chunk(2))>);
     static_assert(detail::stable_elements_v<detail::element_t<view_type>>,
                   "a group's elements are the container's");
 

@@ -43,7 +43,7 @@ TEST(Concat, YieldsTheFirstPartThenTheSecond) {
                                           concat(std::declval<std::list<int> const&>())),
                                  concat_view<int_vector_view, int_list_view, true>>);
     using both = concat_view<int_vector_view, int_list_view, true>;
-    static_assert(detail::has_backward_protocol_v<both>);
+    static_assert(walks_backward_v<both>);
     static_assert(detail::stable_elements_v<both>);
     static_assert(detail::has_known_size_v<both> && detail::has_same_position_v<both>);
 
@@ -155,7 +155,7 @@ TEST(Concat, TakesItsOperandAsASourceIsTaken) {
 
     std::forward_list<int> const forwards{3, 4};
     auto const one_way = named | concat(forwards);
-    static_assert(!detail::has_backward_protocol_v<decltype(one_way)>,
+    static_assert(!walks_backward_v<decltype(one_way)>,
                   "backwards only where both parts walk backwards");
     EXPECT_EQ(test::forward(one_way), (int_vector{10, 2, 3, 4}));
     EXPECT_EQ(test::forward(forwards | concat(named)), (int_vector{3, 4, 10, 2}));

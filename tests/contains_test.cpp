@@ -36,7 +36,7 @@ TEST(Contains, IsAMatchViewThatKeepsTheTextsHoldingTheNeedle) {
                                  match_view<container_wrapper_view<std::vector<std::string> const&,
                                                                    std::vector<std::string>, true>,
                                             detail::contains_predicate, true> const>);
-    static_assert(detail::walks_backward_v<std::remove_const_t<decltype(view)>>);
+    static_assert(walks_backward_v<std::remove_const_t<decltype(view)>>);
     EXPECT_EQ(view | join(";"), "GET /a;xGET /c");
     EXPECT_EQ(view | reverse | join(";"), "xGET /c;GET /a");
 }

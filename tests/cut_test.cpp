@@ -87,7 +87,7 @@ TEST(Cut, IsAReversibleViewOfStringViewsIntoTheTextOrOfStringsOfATemporary) {
         std::is_same_v<decltype(std::declval<std::string const>() | cut(" ")), cut_view<true>>);
     static_assert(std::is_same_v<detail::reference_t<cut_view<false>>, std::string_view>);
     static_assert(std::is_same_v<detail::element_t<cut_view<true>>, std::string>);
-    static_assert(detail::walks_backward_v<cut_view<false>>);
+    static_assert(walks_backward_v<cut_view<false>>);
     static_assert(std::is_same_v<decltype((named | cut(" ")).begin())::iterator_concept,
                                  std::bidirectional_iterator_tag>);
 }

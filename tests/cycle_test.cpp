@@ -45,7 +45,7 @@ int_vector first_elements(V const& view, std::size_t n) {
 TEST(Cycle, RepeatsTheElementsWithoutEnd) {
     using view_type = cycle_view<int_vector_view, true>;
     static_assert(std::is_same_v<decltype(std::declval<int_vector const&>() | cycle()), view_type>);
-    static_assert(!detail::has_backward_protocol_v<view_type>, "a cycle has no last element");
+    static_assert(!walks_backward_v<view_type>, "a cycle has no last element");
     static_assert(!detail::has_known_size_v<view_type>);
     static_assert(detail::has_same_position_v<view_type>);
     static_assert(detail::stable_elements_v<view_type>);

@@ -39,7 +39,7 @@ TEST(Dedup, DropsEachElementEqualToTheOneBeforeIt) {
     static_assert(std::is_same_v<view_type, dedup_view<int_vector_view, detail::equal_to, true>>);
     static_assert(std::is_same_v<detail::reference_t<view_type>, int const&>);
     static_assert(detail::stable_elements_v<view_type>);
-    static_assert(detail::has_backward_protocol_v<view_type>);
+    static_assert(walks_backward_v<view_type>);
 
     int_vector const cases[] = {
         {}, {1}, {1, 1}, {1, 2}, {1, 1, 1, 2, 2, 1}, {3, 1, 1, 3, 3, 3, 4}, {5, 5, 5, 5},

@@ -82,12 +82,12 @@ TEST(Enumerate, NumbersTheElementsFromZero) {
     static_assert(
         std::is_same_v<detail::element_t<decltype(int_vector() | take(2) | reverse | enumerate())>,
                        indexed<int const&>>);
-    static_assert(detail::has_backward_protocol_v<view_type>);
-    static_assert(detail::has_backward_protocol_v<decltype(std::list<int>() | enumerate())>);
+    static_assert(walks_backward_v<view_type>);
+    static_assert(walks_backward_v<decltype(std::list<int>() | enumerate())>);
     static_assert(
-        !detail::has_backward_protocol_v<decltype(int_vector() | match(odd) | enumerate())>,
+        !walks_backward_v<decltype(int_vector() | match(odd) | enumerate())>,
         "the index of the last element is not known without walking");
-    static_assert(!detail::has_backward_protocol_v<decltype(int_vector() | skip(1) | enumerate())>);
+    static_assert(!walks_backward_v<decltype(int_vector() | skip(1) | enumerate())>);
 
     int_vector const five{5, 4, 3, 2, 1};
     int_vector const empty;

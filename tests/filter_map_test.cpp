@@ -38,10 +38,10 @@ TEST(FilterMap, KeepsWhatTheEngagedAnswersHold) {
         std::is_same_v<view_type, filter_map_view<int_vector_view, std::optional<int> (&)(int),
                                                   std::optional<int>, true>>);
     static_assert(std::is_same_v<detail::element_t<view_type>, int>);
-    static_assert(detail::has_backward_protocol_v<view_type>);
+    static_assert(walks_backward_v<view_type>);
     static_assert(detail::has_same_position_v<view_type>);
     auto const same = [](std::optional<int> o) { return o; };
-    static_assert(!detail::has_backward_protocol_v<decltype(std::declval<int_vector const&>() |
+    static_assert(!walks_backward_v<decltype(std::declval<int_vector const&>() |
                                                             transform(half) | filter_map(same))>,
                   "over a forward-only view");
 

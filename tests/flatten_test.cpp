@@ -38,7 +38,7 @@ std::list<int> repeated(int n) {
 TEST(Flatten, YieldsTheElementsOfEachElement) {
     static_assert(std::is_same_v<decltype(std::declval<grid const&>() | flatten()),
                                  flatten_view<grid_view, true>>);
-    static_assert(detail::has_backward_protocol_v<flatten_view<grid_view, true>>);
+    static_assert(walks_backward_v<flatten_view<grid_view, true>>);
     static_assert(detail::stable_elements_v<flatten_view<grid_view, true>>,
                   "elements in a container are viewed in place");
     static_assert(std::is_same_v<detail::reference_t<flatten_view<grid_view, true>>, int const&>);
@@ -97,7 +97,7 @@ TEST(Flatten, OfStringsPiecesAndViews) {
 TEST(Flatten, KeepsAComputedElementWhileItIsWalked) {
     auto const view = range(-1, 3) | transform(repeated) | flatten();
     static_assert(!detail::stable_elements_v<std::remove_const_t<decltype(view)>>);
-    static_assert(!detail::has_backward_protocol_v<decltype(view)>, "transform walks forwards");
+    static_assert(!walks_backward_v<decltype(view)>, "transform walks forwards");
     static_assert(detail::has_same_position_v<std::remove_const_t<decltype(view)>>);
     int_vector const expected{1, 2, 2, 3, 3, 3};
     EXPECT_EQ(test::forward(view), expected);
@@ -194,7 +194,7 @@ TEST(FlattenWithSeparator, PutsTheSeparatorBetweenTheElements) {
     static_assert(
         std::is_same_v<with_zero, flatten_with_view<grid_view, detail::one_separator<int>, true>>);
     static_assert(std::is_same_v<detail::reference_t<with_zero>, int const&>);
-    static_assert(detail::has_backward_protocol_v<with_zero>);
+    static_assert(walks_backward_v<with_zero>);
     static_assert(detail::has_same_position_v<with_zero>);
     using with_longs = decltype(std::declval<grid const&>() | flatten(std::vector<long>{}));
     static_assert(std::is_same_v<detail::reference_t<with_longs>, long>,

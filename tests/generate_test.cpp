@@ -23,7 +23,7 @@ auto counter() {
 
 TEST(Generate, YieldsEachResultOfTheCallable) {
     static_assert(std::is_same_v<detail::element_t<decltype(generate(counter()))>, int>);
-    static_assert(!detail::walks_backward_v<decltype(generate(counter()))>);
+    static_assert(!walks_backward_v<decltype(generate(counter()))>);
     test::row<std::vector<int>> const table[] = {
         {"take", test::forward(generate(counter()) | take(4)), {0, 1, 2, 3}},
         {"none", test::forward(generate(counter()) | take(0)), {}},

@@ -172,7 +172,7 @@ TEST(ForeignPipes, RangeV3AfterContainersAndRillViews) {
 TEST(Sources, ForwardOnlyContainersMakeForwardOnlyViews) {
     std::forward_list<int> const singly{1, 2, 3, 4};
     auto const view = container_view(singly);
-    static_assert(!detail::has_backward_protocol_v<decltype(view)>);
+    static_assert(!walks_backward_v<decltype(view)>);
     static_assert(std::is_same_v<decltype(view.begin())::iterator_category,
                                  std::forward_iterator_tag>);
     EXPECT_EQ(test::forward(singly | match(is_odd)), (ints{1, 3}));
@@ -180,8 +180,8 @@ TEST(Sources, ForwardOnlyContainersMakeForwardOnlyViews) {
     EXPECT_EQ(singly | join(","), "1,2,3,4");
     EXPECT_EQ(std::distance(view.begin(), std::find(view.begin(), view.end(), 3)), 2);
 
-    static_assert(!detail::has_backward_protocol_v<decltype(singly | match(is_odd))>);
-    static_assert(!detail::has_backward_protocol_v<decltype(singly | take(2))>,
+    static_assert(!walks_backward_v<decltype(singly | match(is_odd))>);
+    static_assert(!walks_backward_v<decltype(singly | take(2))>,
                   "adaptors over it walk forwards only too");
 
     std::unordered_set<int> const unordered{7};
@@ -238,7 +238,7 @@ TEST(Sources, StandardViewsAndPipelines) {
     EXPECT_EQ(test::forward(std::views::iota(1, 6) | reverse), (ints{5, 4, 3, 2, 1}));
     EXPECT_EQ(test::forward(std::views::iota(1) | take(3)), (ints{1, 2, 3}))
         << "an unbounded view walks forwards";
-    static_assert(!detail::has_backward_protocol_v<
+    static_assert(!walks_backward_v<
                   decltype(container_view(std::views::iota(1)))>);
     std::ranges::subrange const middle(v.begin() + 1, v.end() - 1);
     EXPECT_EQ(test::forward(middle | reverse), (ints{5, 4, 3, 2}));

@@ -14,7 +14,7 @@
 TEST(Iterate, YieldsTheStartThenEachResultOfTheFunction) {
     auto const twice = [](int n) { return 2 * n; };
     static_assert(std::is_same_v<detail::element_t<decltype(iterate(1, twice))>, int>);
-    static_assert(!detail::walks_backward_v<decltype(iterate(1, twice))>);
+    static_assert(!walks_backward_v<decltype(iterate(1, twice))>);
     test::row<std::vector<int>> const table[] = {
         {"powers of two", test::forward(iterate(1, twice) | take(5)), {1, 2, 4, 8, 16}},
         {"just the start", test::forward(iterate(3, twice) | take(1)), {3}},

@@ -72,7 +72,7 @@ TEST(Lines, IsAnOwningViewOfStringsLikeSplit) {
     static_assert(std::is_same_v<decltype(lines(in)), owning_lines_view>);
     static_assert(std::is_same_v<decltype(lines(in, line_end::trim_cr)), owning_lines_view>);
     static_assert(std::is_same_v<decltype(lines(in)), decltype(""s | split(","))>);
-    static_assert(detail::has_backward_protocol_v<owning_lines_view>);
+    static_assert(walks_backward_v<owning_lines_view>);
     static_assert(!std::is_invocable_v<decltype(lines), std::istream const&, line_end>,
                   "reading changes the stream");
 }

@@ -101,7 +101,7 @@ constexpr unsigned offers() {
     return unsigned(detail::has_same_position_v<V>) << 5 |
            unsigned(detail::has_known_size_v<V>) << 4 | unsigned(detail::jumps_v<V>) << 3 |
            unsigned(detail::stable_elements_v<V>) << 2 |
-           unsigned(detail::borrowed_elements_v<V>) << 1 | unsigned(detail::walks_backward_v<V>);
+           unsigned(detail::borrowed_elements_v<V>) << 1 | unsigned(walks_backward_v<V>);
 }
 template <class V>
 using group_of = detail::element_t<V>;

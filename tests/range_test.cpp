@@ -406,7 +406,7 @@ TEST(SteppedRange, IsASmallValueWithItsOwnPosition) {
     static_assert(std::is_same_v<decltype(range(0ull, 1ull, 1ull << 63)),
                                  stepped_range_view<unsigned long long>>);
     static_assert(std::is_trivially_copyable_v<stepped_range_view<long long>>);
-    static_assert(detail::has_backward_protocol_v<stepped_range_view<int>>);
+    static_assert(walks_backward_v<stepped_range_view<int>>);
 
     auto a = range(1, 10, 3);
     ASSERT_TRUE(a.first());

@@ -115,7 +115,7 @@ TEST_F(ReadLines, IsAViewOfStringsThatWalksBothWaysOverAFileAndOnceOverAStream) 
     static_assert(std::is_same_v<decltype(read_lines(fs::path(path))), file_view>);
     static_assert(std::is_same_v<detail::element_t<file_view>, std::string>);
     static_assert(std::is_same_v<detail::reference_t<file_view>, std::string const&>);
-    static_assert(detail::walks_backward_v<file_view>);
+    static_assert(walks_backward_v<file_view>);
     static_assert(std::is_same_v<decltype(std::declval<file_view>().begin())::iterator_concept,
                                  std::bidirectional_iterator_tag>);
 
@@ -123,7 +123,7 @@ TEST_F(ReadLines, IsAViewOfStringsThatWalksBothWaysOverAFileAndOnceOverAStream) 
     using stream_view = decltype(read_lines(in));
     static_assert(std::is_same_v<stream_view, stream_lines_view>);
     static_assert(std::is_same_v<decltype(read_lines(in, line_end::trim_cr)), stream_view>);
-    static_assert(!detail::walks_backward_v<stream_view>);
+    static_assert(!walks_backward_v<stream_view>);
     static_assert(std::is_same_v<decltype(std::declval<stream_view>().begin())::iterator_concept,
                                  std::input_iterator_tag>);
 }

@@ -23,7 +23,7 @@ using strings = std::vector<std::string>;
 
 TEST(Repeat, EndlessOneWalksForwardsOnly) {
     static_assert(std::is_same_v<decltype(repeat(7)), repeat_view<int>>);
-    static_assert(!detail::walks_backward_v<repeat_view<int>>);
+    static_assert(!walks_backward_v<repeat_view<int>>);
     static_assert(std::is_same_v<decltype(repeat("ab")), repeat_view<char const*>>);
     static_assert(std::is_same_v<detail::reference_t<repeat_view<int>>, int const&>);
     static_assert(std::is_base_of_v<std::forward_iterator_tag,
@@ -43,7 +43,7 @@ TEST(Repeat, EndlessOneWalksForwardsOnly) {
 
 TEST(Repeat, CountedOneWalksEitherWayAndTurnsAround) {
     static_assert(std::is_same_v<decltype(repeat(7, 3)), repeat_n_view<int>>);
-    static_assert(detail::walks_backward_v<repeat_n_view<int>>);
+    static_assert(walks_backward_v<repeat_n_view<int>>);
     struct row {
         std::uint64_t n;
         std::vector<int> expected;

@@ -28,7 +28,7 @@ auto const plus = [](int acc, int x) { return acc + x; };
 TEST(Scan, YieldsTheRunningFold) {
     using view_type = decltype(std::declval<int_vector const&>() | scan(0, plus));
     static_assert(std::is_same_v<detail::element_t<view_type>, int>);
-    static_assert(!detail::has_backward_protocol_v<view_type>, "each value needs all before it");
+    static_assert(!walks_backward_v<view_type>, "each value needs all before it");
     static_assert(detail::has_same_position_v<view_type>);
     auto const wide_plus = [](long long acc, int x) { return acc + x; };
     using widened = decltype(std::declval<int_vector const&>() | scan(0, wide_plus));

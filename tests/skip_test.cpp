@@ -30,7 +30,7 @@ using int_vector_view = container_wrapper_view<int_vector const&, int_vector, tr
 TEST(Skip, DropsTheFirstCountElements) {
     static_assert(std::is_same_v<decltype(std::declval<int_vector const&>() | skip(1)),
                                  skip_view<int_vector_view, true>>);
-    static_assert(!detail::has_backward_protocol_v<skip_view<int_vector_view, true>>,
+    static_assert(!walks_backward_v<skip_view<int_vector_view, true>>,
                   "a skip view walks forwards only");
 
     constexpr auto all = std::numeric_limits<std::uint64_t>::max();

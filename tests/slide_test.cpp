@@ -89,8 +89,8 @@ TEST(Slide, YieldsTheOverlappingWindows) {
     static_assert(std::is_same_v<detail::element_t<view_type>,
                                  take_view<detail::resume_view<int_vector_view>, true>>);
     static_assert(is_view_v<detail::element_t<view_type>>, "a window is a view to pipe on");
-    static_assert(detail::has_backward_protocol_v<view_type>);
-    static_assert(!detail::has_backward_protocol_v<decltype(int_vector() | match(odd) | slide(2))>,
+    static_assert(walks_backward_v<view_type>);
+    static_assert(!walks_backward_v<decltype(int_vector() | match(odd) | slide(2))>,
                   "where the last window starts cannot be known without the size");
     static_assert(detail::stable_elements_v<detail::element_t<view_type>>,
                   "a window's elements are the container's");
@@ -211,9 +211,9 @@ TEST(Pairwise, PairsEachElementWithTheNext) {
     using computed = decltype(range(1, 3) | transform(twice) | pairwise());
     static_assert(std::is_same_v<detail::element_t<computed>, std::pair<int, int>>,
                   "copies of computed elements");
-    static_assert(detail::has_backward_protocol_v<view_type>);
+    static_assert(walks_backward_v<view_type>);
     static_assert(
-        !detail::has_backward_protocol_v<decltype(int_vector() | match(odd) | pairwise())>);
+        !walks_backward_v<decltype(int_vector() | match(odd) | pairwise())>);
 
     struct {
         int_vector in;

@@ -41,11 +41,11 @@ auto const odd = [](int x) { return x % 2 != 0; };
 TEST(Stride, KeepsEveryNthElementFromTheFirst) {
     static_assert(std::is_same_v<decltype(std::declval<int_vector const&>() | stride(2)),
                                  stride_view<int_vector_view, true>>);
-    static_assert(detail::has_backward_protocol_v<stride_view<int_vector_view, true>>);
-    static_assert(detail::has_backward_protocol_v<decltype(range(1, 2) | stride(2))>);
-    static_assert(!detail::has_backward_protocol_v<decltype(int_vector() | match(odd) | stride(2))>,
+    static_assert(walks_backward_v<stride_view<int_vector_view, true>>);
+    static_assert(walks_backward_v<decltype(range(1, 2) | stride(2))>);
+    static_assert(!walks_backward_v<decltype(int_vector() | match(odd) | stride(2))>,
                   "where the last element is cannot be known without the size");
-    static_assert(!detail::has_backward_protocol_v<decltype(int_vector() | skip(1) | stride(2))>);
+    static_assert(!walks_backward_v<decltype(int_vector() | skip(1) | stride(2))>);
     static_assert(
         std::is_same_v<detail::reference_t<stride_view<int_vector_view, true>>, int const&>);
 

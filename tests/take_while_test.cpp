@@ -37,9 +37,9 @@ TEST(TakeWhile, KeepsOrDropsTheElementsBeforeTheFirstRejected) {
                                  take_while_view<int_vector_view, small, true>>);
     static_assert(std::is_same_v<decltype(std::declval<int_vector const&>() | skip_while(small{})),
                                  skip_while_view<int_vector_view, small, true>>);
-    static_assert(!detail::has_backward_protocol_v<take_while_view<int_vector_view, small, true>>,
+    static_assert(!walks_backward_v<take_while_view<int_vector_view, small, true>>,
                   "finding the end from the back would test from the front first");
-    static_assert(detail::has_backward_protocol_v<skip_while_view<int_vector_view, small, true>>);
+    static_assert(walks_backward_v<skip_while_view<int_vector_view, small, true>>);
     static_assert(std::is_same_v<detail::reference_t<take_while_view<int_vector_view, small, true>>,
                                  int const&>);
     static_assert(detail::stable_elements_v<skip_while_view<int_vector_view, small, true>>);
@@ -111,7 +111,7 @@ TEST(TakeWhile, SkipWhileWalksForwardsOnlyOverAViewOfUnknownLength) {
     int_vector const v{1, 6, 2, 7, 8};
     auto const is_big = [](int x) { return x > 5; };
     auto const view = v | match(is_big) | skip_while([](int x) { return x < 7; });
-    static_assert(!detail::has_backward_protocol_v<decltype(view)>);
+    static_assert(!walks_backward_v<decltype(view)>);
     EXPECT_EQ(test::forward(view), (int_vector{7, 8}));
     EXPECT_EQ(test::forward(v | match(is_big) | take_while(small{})), int_vector{});
     EXPECT_EQ(test::forward(v | transform([](int x) { return x * 2; }) | take_while(small{})),

@@ -221,7 +221,7 @@ std::string jumps_against_steps(V const& view, std::uint64_t most, Read read) {
                     << b;
                 return out.str();
             }
-            if constexpr (detail::has_backward_protocol_v<V>) {
+            if constexpr (walks_backward_v<V>) {
                 bool const on = jumped.previous();
                 if (on != stepped.previous() || (on && differ(jumped, stepped))) {
                     out << "previous() after advance(" << n << ") from " << start;

@@ -53,7 +53,7 @@ TEST(Transform, YieldsTheResultForEachElement) {
     static_assert(std::is_same_v<decltype(std::declval<int_vector const&>() | convert(scale{2})),
                                  transform_view<int_vector_view, scale, int, true>>);
     static_assert(
-        !detail::has_backward_protocol_v<transform_view<int_vector_view, scale, int, true>>,
+        !walks_backward_v<transform_view<int_vector_view, scale, int, true>>,
         "a transform view walks forwards only");
 
     struct {

@@ -77,13 +77,13 @@ TEST(Zip, PairsElementsAsLongAsTheShortest) {
     static_assert(
         std::is_same_v<detail::element_t<decltype(zip(range(1, 2), range(1, 2), range(1, 2)))>,
                        std::tuple<int, int, int>>);
-    static_assert(detail::has_backward_protocol_v<view_type>);
-    static_assert(detail::has_backward_protocol_v<decltype(zip(std::list<int>(), int_vector()))>);
+    static_assert(walks_backward_v<view_type>);
+    static_assert(walks_backward_v<decltype(zip(std::list<int>(), int_vector()))>);
     static_assert(
-        !detail::has_backward_protocol_v<decltype(zip(int_vector() | match(odd), int_vector()))>,
+        !walks_backward_v<decltype(zip(int_vector() | match(odd), int_vector()))>,
         "the shortest length is not known without walking");
     static_assert(
-        !detail::has_backward_protocol_v<decltype(zip(int_vector(), int_vector() | skip(1)))>);
+        !walks_backward_v<decltype(zip(int_vector(), int_vector() | skip(1)))>);
 
     int_vector const empty;
     int_vector const one{7};

@@ -51,11 +51,11 @@ TEST(ZipWith, AppliesFToTheElementsZipWouldPair) {
     static_assert(
         std::is_same_v<view_type, zip_with_view<minus, int_vector_view, int_vector_view>>);
     static_assert(std::is_same_v<detail::reference_t<view_type>, int>, "values");
-    static_assert(detail::has_backward_protocol_v<view_type>);
+    static_assert(walks_backward_v<view_type>);
     static_assert(detail::has_known_size_v<view_type>);
     static_assert(
-        detail::has_backward_protocol_v<decltype(zip_with(minus{}, int_vector(), range(1, 3)))>);
-    static_assert(!detail::has_backward_protocol_v<decltype(int_vector() | match(odd) |
+        walks_backward_v<decltype(zip_with(minus{}, int_vector(), range(1, 3)))>);
+    static_assert(!walks_backward_v<decltype(int_vector() | match(odd) |
                                                             zip_with(minus{}, int_vector()))>,
                   "as zip: no last element without the sizes");
 

@@ -140,11 +140,11 @@ public:
         return group_type(detail::resume_view<V>(groups_.view, left()), groups_.step);
     }
     RILL_ALWAYS_INLINE bool next() { return groups_.next(); }
-    template <class W = V, std::enable_if_t<detail::stepping<W>::walks_back, bool> = true>
+    template <class W = V, std::enable_if_t<detail::stepping<W>::walks_backward, bool> = true>
     bool last() {
         return groups_.last();
     }
-    template <class W = V, std::enable_if_t<detail::stepping<W>::walks_back, bool> = true>
+    template <class W = V, std::enable_if_t<detail::stepping<W>::walks_backward, bool> = true>
     bool previous() {
         return groups_.previous();
     }

@@ -85,7 +85,7 @@ public:
         find_end();
         return true;
     }
-    template <class W = V, std::enable_if_t<detail::walks_backward_v<W>, bool> = true>
+    template <class W = V, std::enable_if_t<walks_backward_v<W>, bool> = true>
     bool last() {
         edge_ = detail::edge::on;
         V behind(start_);
@@ -96,7 +96,7 @@ public:
         find_start(behind);
         return true;
     }
-    template <class W = V, std::enable_if_t<detail::walks_backward_v<W>, bool> = true>
+    template <class W = V, std::enable_if_t<walks_backward_v<W>, bool> = true>
     bool previous() {
         if (edge_ != detail::edge::on)
             return edge_ == detail::edge::past_end && last();

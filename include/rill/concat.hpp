@@ -116,8 +116,8 @@ class [[nodiscard]] concat_view : public detail::iterable<concat_view<A, B, true
     friend struct detail::walker;
 
     using reference = typename detail::concat_element<A, B>::type;
-    static constexpr bool backwards =
-        detail::walks_backward_v<A> && detail::walks_backward_v<B>;
+    static constexpr bool walks_backward =
+        walks_backward_v<A> && walks_backward_v<B>;
 
     A front_;
     B back_;
@@ -145,14 +145,14 @@ public:
             return back_.next();
         return front_.next() || enter_back();
     }
-    template <bool W = backwards, std::enable_if_t<W, bool> = true>
+    template <bool W = walks_backward, std::enable_if_t<W, bool> = true>
     bool last() {
         in_back_ = true;
         if (back_.last())
             return true;
         return enter_front();
     }
-    template <bool W = backwards, std::enable_if_t<W, bool> = true>
+    template <bool W = walks_backward, std::enable_if_t<W, bool> = true>
     bool previous() {
         if (!in_back_)
             return front_.previous();
@@ -234,7 +234,7 @@ struct walker<concat_view<A, B, W>> : protocol_walker<concat_view<A, B, W>> {
     template <class Limit, class Sink>
     static void walk_back(view_type& v, Limit limit, Sink&& sink) {
         require_backward_walk<view_type>();
-        if constexpr (view_type::backwards) {
+        if constexpr (view_type::walks_backward) {
             bool stopped = false;
             auto hand = handed(limit, sink, stopped);
             walker<B>::walk_back(v.back_, no_limit{}, hand);
@@ -269,7 +269,7 @@ struct walker<concat_view<A, B, W>> : protocol_walker<concat_view<A, B, W>> {
     static std::uint64_t advance(view_type& v, std::uint64_t n) { return v.advance(n); }
     /// Counts each part on its own: its size where it knows it, its own count otherwise.
     static exact_size tally(view_type& v) { return part_tally(v.front_) + part_tally(v.back_); }
-    template <class V = view_type, std::enable_if_t<V::backwards, bool> = true>
+    template <class V = view_type, std::enable_if_t<V::walks_backward, bool> = true>
     static std::uint64_t retreat(view_type& v, std::uint64_t n) {
         return v.retreat(n);
     }

@@ -32,7 +32,7 @@ namespace detail {
 /// Whether a sequence walked through A can step back from its end: bidirectional iterators and
 /// an end that is an iterator of the same type.
 template <class A>
-inline constexpr bool walks_back_v =
+inline constexpr bool sequence_walks_backward_v =
     std::is_same_v<sequence_iterator_t<A>, sequence_sentinel_t<A>> &&
     (has_tag_v<sequence_iterator_t<A>, std::bidirectional_iterator_tag>
 #if __cplusplus >= 202002L
@@ -318,7 +318,7 @@ public:
         }
         return position_ != end_of(c);
     }
-    template <class B = A, std::enable_if_t<walks_back_v<B>, bool> = true>
+    template <class B = A, std::enable_if_t<sequence_walks_backward_v<B>, bool> = true>
     bool last(A& c) {
         before_front_ = false;
         position_ = end_of(c);
@@ -327,7 +327,7 @@ public:
         --position_;
         return true;
     }
-    template <class B = A, std::enable_if_t<walks_back_v<B>, bool> = true>
+    template <class B = A, std::enable_if_t<sequence_walks_backward_v<B>, bool> = true>
     bool previous(A& c) {
         if (position_ == begin_of(c)) {
             before_front_ = true;
@@ -361,7 +361,7 @@ public:
             return 0;
         }
     }
-    template <class B = A, std::enable_if_t<walks_back_v<B>, bool> = true>
+    template <class B = A, std::enable_if_t<sequence_walks_backward_v<B>, bool> = true>
     std::uint64_t retreat(A& c, std::uint64_t n) {
         auto const front = begin_of(c);
         if constexpr (is_random_access_v<A>) {
@@ -421,11 +421,11 @@ public:
     RILL_ALWAYS_INLINE bool first() { return position_.first(container_.start()); }
     RILL_ALWAYS_INLINE typename position::reference current() { return position_.current(); }
     RILL_ALWAYS_INLINE bool next() { return position_.next(container_.get()); }
-    template <class A = access, std::enable_if_t<detail::walks_back_v<A>, bool> = true>
+    template <class A = access, std::enable_if_t<detail::sequence_walks_backward_v<A>, bool> = true>
     RILL_ALWAYS_INLINE bool last() {
         return position_.last(container_.start());
     }
-    template <class A = access, std::enable_if_t<detail::walks_back_v<A>, bool> = true>
+    template <class A = access, std::enable_if_t<detail::sequence_walks_backward_v<A>, bool> = true>
     RILL_ALWAYS_INLINE bool previous() {
         return position_.previous(container_.get());
     }

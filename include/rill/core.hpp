@@ -100,8 +100,6 @@ template <class V>
 struct walks_forward : std::true_type {};
 template <class V>
 struct walks_backward : std::bool_constant<has_backward_protocol_v<V>> {};
-template <class V>
-inline constexpr bool walks_backward_v = walks_backward<V>::value;
 
 // How a sequence is walked: begin() and end() as members, or found beside its type.
 namespace sequence_access {
@@ -181,6 +179,12 @@ inline constexpr bool is_foreign_sequence_v<foreign_sequence<E>> = true;
 /// True for every view: a type offering first(), current() and next().
 template <class T>
 inline constexpr bool is_view_v = detail::has_forward_protocol_v<detail::remove_cvref_t<T>>;
+
+/// True for the views that walk backwards as well as forwards (last() and previous()), which
+/// `v | reverse` and `v | last(n)` need.
+template <class V>
+inline constexpr bool walks_backward_v =
+    detail::walks_backward<detail::remove_cvref_t<V>>::value;
 
 /// True for the sequences a view can start from: standard containers and anything else with
 /// begin() and end() over forward iterators (std::span, std::string_view, standard views),
@@ -269,7 +273,7 @@ constexpr void require_backward_walk() {
                   "the lines of a stream are read once, front to back, so reverse and last cannot "
                   "walk them; keep them in memory with lines(stream), or read a file with "
                   "read_lines(path), which walks backwards");
-    static_assert(has_backward_protocol_v<V> || reads_once_v<V>,
+    static_assert(walks_backward_v<V> || reads_once_v<V>,
                   "reverse (and so last) needs a view that can walk backwards; skip, "
                   "take_while and transform views, forward-only sequences, and enumerate, zip, "
                   "chunk and stride over views of unknown length walk forwards only, as do the "
@@ -281,7 +285,7 @@ constexpr void require_backward_walk() {
 template <class V>
 RILL_ALWAYS_INLINE inline bool backward_last(V& view) {
     require_backward_walk<V>();
-    if constexpr (has_backward_protocol_v<V>)
+    if constexpr (walks_backward_v<V>)
         return view.last();
     else
         return false;
@@ -291,7 +295,7 @@ RILL_ALWAYS_INLINE inline bool backward_last(V& view) {
 template <class V>
 RILL_ALWAYS_INLINE inline bool backward_previous(V& view) {
     require_backward_walk<V>();
-    if constexpr (has_backward_protocol_v<V>)
+    if constexpr (walks_backward_v<V>)
         return view.previous();
     else
         return false;
@@ -939,7 +943,7 @@ using owned_element_t =
 /// What an adaptor that builds a value from V's elements (enumerate, zip) keeps of each one: the
 /// reference where it stays valid (it points into a container), a copy of the element otherwise.
 template <class V>
-using lasting_element_t =
+using stable_element_t =
     std::conditional_t<stable_elements_v<V> && std::is_lvalue_reference_v<reference_t<V>>,
                        reference_t<V>, element_t<V>>;
 

@@ -112,12 +112,12 @@ public:
             before.put(static_cast<decltype(e)&&>(e));
         }
     }
-    template <class W = V, std::enable_if_t<detail::walks_backward_v<W>, bool> = true>
+    template <class W = V, std::enable_if_t<walks_backward_v<W>, bool> = true>
     bool last() {
         in_front_ = false;
         return view_.last() && settle_backwards();
     }
-    template <class W = V, std::enable_if_t<detail::walks_backward_v<W>, bool> = true>
+    template <class W = V, std::enable_if_t<walks_backward_v<W>, bool> = true>
     bool previous() {
         if (view_.previous())
             return settle_backwards();

@@ -84,7 +84,7 @@ class [[nodiscard]] enumerate_view : public detail::iterable<enumerate_view<V, t
     std::size_t index_ = 0; // of the element the view is on; every step moves it, even off an end
 
 public:
-    using element_type = indexed<detail::lasting_element_t<V>>;
+    using element_type = indexed<detail::stable_element_t<V>>;
 
     /// Enumerates the elements of a copy of v.
     explicit enumerate_view(V const& v) : view_(v) {}
@@ -99,7 +99,7 @@ public:
         return view_.next();
     }
     template <class W = V,
-              std::enable_if_t<detail::has_known_size_v<W> && detail::walks_backward_v<W>,
+              std::enable_if_t<detail::has_known_size_v<W> && walks_backward_v<W>,
                                bool> = true>
     bool last() {
         index_ = static_cast<std::size_t>(detail::walker<W>::size(view_).last_index(
@@ -107,7 +107,7 @@ public:
         return view_.last();
     }
     template <class W = V,
-              std::enable_if_t<detail::has_known_size_v<W> && detail::walks_backward_v<W>,
+              std::enable_if_t<detail::has_known_size_v<W> && walks_backward_v<W>,
                                bool> = true>
     RILL_ALWAYS_INLINE bool previous() {
         --index_;

@@ -64,11 +64,11 @@ public:
     bool first() { return view_.first() && seek_forwards(); }
     RILL_ALWAYS_INLINE reference current() { return **found_; }
     bool next() { return view_.next() && seek_forwards(); }
-    template <class W = V, std::enable_if_t<detail::walks_backward_v<W>, bool> = true>
+    template <class W = V, std::enable_if_t<walks_backward_v<W>, bool> = true>
     bool last() {
         return view_.last() && seek_backwards();
     }
-    template <class W = V, std::enable_if_t<detail::walks_backward_v<W>, bool> = true>
+    template <class W = V, std::enable_if_t<walks_backward_v<W>, bool> = true>
     bool previous() {
         return view_.previous() && seek_backwards();
     }

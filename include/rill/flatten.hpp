@@ -179,7 +179,7 @@ struct flatten_parts {
     static constexpr bool in_place =
         stable_elements_v<V> && std::is_lvalue_reference_v<outer_reference>;
     static constexpr bool held = !in_place && !is_view_v<element> && !is_borrowed_view_v<element>;
-    static constexpr bool backwards =
+    static constexpr bool walks_backward =
         walks_backward_v<V> && walks_backward_v<inner_view>;
 };
 
@@ -219,13 +219,13 @@ public:
             return enter_forwards();
         return detail::step_off_end(edge_);
     }
-    template <bool B = parts::backwards, std::enable_if_t<B, bool> = true>
+    template <bool B = parts::walks_backward, std::enable_if_t<B, bool> = true>
     bool last() {
         if (!detail::backward_last(outer_))
             return detail::step_off_front(edge_);
         return enter_backwards();
     }
-    template <bool B = parts::backwards, std::enable_if_t<B, bool> = true>
+    template <bool B = parts::walks_backward, std::enable_if_t<B, bool> = true>
     bool previous() {
         if (edge_ == detail::edge::past_end)
             return last();
@@ -348,7 +348,7 @@ struct walker<flatten_view<V, B>> : protocol_walker<flatten_view<V, B>> {
     template <class Limit, class Sink>
     static void walk_back(view_type& v, Limit limit, Sink&& sink) {
         require_backward_walk<view_type>();
-        if constexpr (flatten_parts<V>::backwards) {
+        if constexpr (flatten_parts<V>::walks_backward) {
             bool stopped = false;
             auto hand = handed(limit, sink, stopped);
             walker<V>::walk_back(v.outer_, no_limit{}, each_element<false>(hand, stopped));
@@ -372,7 +372,7 @@ struct walker<flatten_view<V, B>> : protocol_walker<flatten_view<V, B>> {
             walker<V>::walk_back_on(v.outer_, no_limit{}, each_element<false>(hand, stopped));
     }
     static std::uint64_t advance(view_type& v, std::uint64_t n) { return v.advance(n); }
-    template <class W = V, std::enable_if_t<flatten_parts<W>::backwards, bool> = true>
+    template <class W = V, std::enable_if_t<flatten_parts<W>::walks_backward, bool> = true>
     static std::uint64_t retreat(view_type& v, std::uint64_t n) {
         return v.retreat(n);
     }
@@ -468,7 +468,7 @@ struct separator_steps {
     RILL_ALWAYS_INLINE static bool last(P& p) { return backward_last(p); }
     RILL_ALWAYS_INLINE static bool previous(P& p) { return backward_previous(p); }
     RILL_ALWAYS_INLINE static reference current(P& p) { return p.current(); }
-    static constexpr bool backwards = walks_backward_v<P>;
+    static constexpr bool walks_backward = walks_backward_v<P>;
     template <class Sink>
     RILL_ALWAYS_INLINE static bool walk(P& p, bool forwards, Sink& sink) {
         bool go_on = true;
@@ -492,7 +492,7 @@ struct separator_steps<one_separator<T>> {
     RILL_ALWAYS_INLINE static bool last(one_separator<T>&) { return true; }
     RILL_ALWAYS_INLINE static bool previous(one_separator<T>&) { return false; }
     RILL_ALWAYS_INLINE static reference current(one_separator<T>& p) { return p.value; }
-    static constexpr bool backwards = true;
+    static constexpr bool walks_backward = true;
     template <class Sink>
     RILL_ALWAYS_INLINE static bool walk(one_separator<T> const& p, bool, Sink& sink) {
         return sink(p.value);
@@ -558,7 +558,7 @@ class [[nodiscard]] flatten_with_view : public detail::iterable<flatten_with_vie
     using inner_view = typename parts::inner_view;
     using steps = detail::separator_steps<P>;
     using reference = typename detail::flatten_with_reference<V, P>::type;
-    static constexpr bool backwards = parts::backwards && steps::backwards;
+    static constexpr bool walks_backward = parts::walks_backward && steps::walks_backward;
 
     V outer_;
     P separator_;
@@ -601,13 +601,13 @@ public:
         }
         return false;
     }
-    template <bool B = backwards, std::enable_if_t<B, bool> = true>
+    template <bool B = walks_backward, std::enable_if_t<B, bool> = true>
     bool last() {
         if (!outer_.last())
             return detail::step_off_front(edge_);
         return enter_backwards();
     }
-    template <bool B = backwards, std::enable_if_t<B, bool> = true>
+    template <bool B = walks_backward, std::enable_if_t<B, bool> = true>
     bool previous() {
         switch (edge_) {
         case detail::edge::on:
@@ -720,7 +720,7 @@ struct walker<flatten_with_view<V, P, B>> : protocol_walker<flatten_with_view<V,
     template <class Limit, class Sink>
     static void walk_back(view_type& v, Limit limit, Sink&& sink) {
         require_backward_walk<view_type>();
-        if constexpr (view_type::backwards)
+        if constexpr (view_type::walks_backward)
             walk_all<false>(v, limit, sink);
     }
     template <class W = V,

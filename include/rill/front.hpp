@@ -71,7 +71,7 @@ std::optional<detail::owned_element_t<V>> operator|(V const& view, front_class c
 /// view walks backwards, otherwise at the end of a forward walk.
 template <class V, std::enable_if_t<is_view_v<V>, bool> = true>
 std::optional<detail::owned_element_t<V>> operator|(V const& view, back_class const&) {
-    if constexpr (detail::walks_backward_v<V>) {
+    if constexpr (walks_backward_v<V>) {
         return detail::first_handed_on<true>(view);
     } else {
         detail::pending_element<V> last;

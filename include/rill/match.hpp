@@ -73,13 +73,13 @@ public:
         return nextValid();
     }
     // Walking backwards is offered only over a view that walks backwards itself.
-    template <class W = V, std::enable_if_t<detail::walks_backward_v<W>, bool> = true>
+    template <class W = V, std::enable_if_t<walks_backward_v<W>, bool> = true>
     bool last() {
         if (!view_.last())
             return false;
         return previousValid();
     }
-    template <class W = V, std::enable_if_t<detail::walks_backward_v<W>, bool> = true>
+    template <class W = V, std::enable_if_t<walks_backward_v<W>, bool> = true>
     bool previous() {
         if (!view_.previous())
             return false;

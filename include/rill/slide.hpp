@@ -30,7 +30,7 @@ template <class V>
 class sliding {
 public:
     /// Whether the last window can be found: the inner view knows its size and walks back.
-    static constexpr bool walks_back = has_known_size_v<V> && walks_backward_v<V>;
+    static constexpr bool walks_backward = has_known_size_v<V> && walks_backward_v<V>;
 
     V front;              // on the window's first element
     V back;               // on the window's last element
@@ -101,7 +101,7 @@ public:
     /// n calls of previous() at once; over a forward-only view that jumps, from a window only.
     std::uint64_t retreat(std::uint64_t n) {
         if (edge != detail::edge::on) {
-            if constexpr (walks_back) {
+            if constexpr (walks_backward) {
                 for (; n != 0; --n)
                     if (!previous())
                         return n;
@@ -186,11 +186,11 @@ public:
                            windows_.length);
     }
     RILL_ALWAYS_INLINE bool next() { return windows_.next(); }
-    template <class W = V, std::enable_if_t<detail::sliding<W>::walks_back, bool> = true>
+    template <class W = V, std::enable_if_t<detail::sliding<W>::walks_backward, bool> = true>
     bool last() {
         return windows_.last();
     }
-    template <class W = V, std::enable_if_t<detail::sliding<W>::walks_back, bool> = true>
+    template <class W = V, std::enable_if_t<detail::sliding<W>::walks_backward, bool> = true>
     bool previous() {
         return windows_.previous();
     }
@@ -205,7 +205,7 @@ class [[nodiscard]] pairwise_view : public detail::iterable<pairwise_view<V, tru
     detail::sliding<V> pairs_;
 
 public:
-    using element_type = std::pair<detail::lasting_element_t<V>, detail::lasting_element_t<V>>;
+    using element_type = std::pair<detail::stable_element_t<V>, detail::stable_element_t<V>>;
 
     /// The pairs of neighbours of a copy of v.
     explicit pairwise_view(V const& v) : pairs_(v, 2) {}
@@ -213,11 +213,11 @@ public:
     RILL_ALWAYS_INLINE bool first() { return pairs_.first(); }
     element_type current() { return element_type(pairs_.front.current(), pairs_.back.current()); }
     RILL_ALWAYS_INLINE bool next() { return pairs_.next(); }
-    template <class W = V, std::enable_if_t<detail::sliding<W>::walks_back, bool> = true>
+    template <class W = V, std::enable_if_t<detail::sliding<W>::walks_backward, bool> = true>
     bool last() {
         return pairs_.last();
     }
-    template <class W = V, std::enable_if_t<detail::sliding<W>::walks_back, bool> = true>
+    template <class W = V, std::enable_if_t<detail::sliding<W>::walks_backward, bool> = true>
     bool previous() {
         return pairs_.previous();
     }
@@ -230,7 +230,7 @@ template <class V, bool B>
 struct walker<slide_view<V, B>> : protocol_walker<slide_view<V, B>> {
     using view_type = slide_view<V, B>;
     static std::uint64_t advance(view_type& v, std::uint64_t n) { return v.windows_.advance(n); }
-    template <class W = V, std::enable_if_t<sliding<W>::walks_back || jumps_v<W>, bool> = true>
+    template <class W = V, std::enable_if_t<sliding<W>::walks_backward || jumps_v<W>, bool> = true>
     static std::uint64_t retreat(view_type& v, std::uint64_t n) {
         return v.windows_.retreat(n);
     }
@@ -280,7 +280,7 @@ struct walker<pairwise_view<V, B>> : protocol_walker<pairwise_view<V, B>> {
         walker<V>::walk_back(v.pairs_.back, no_limit{}, paired<false>(before, limit, sink));
     }
     static std::uint64_t advance(view_type& v, std::uint64_t n) { return v.pairs_.advance(n); }
-    template <class W = V, std::enable_if_t<sliding<W>::walks_back || jumps_v<W>, bool> = true>
+    template <class W = V, std::enable_if_t<sliding<W>::walks_backward || jumps_v<W>, bool> = true>
     static std::uint64_t retreat(view_type& v, std::uint64_t n) {
         return v.pairs_.retreat(n);
     }

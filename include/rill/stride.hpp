@@ -55,7 +55,7 @@ template <class V>
 class stepping {
 public:
     /// Whether the last position can be found: the inner view knows its size and walks back.
-    static constexpr bool walks_back = has_known_size_v<V> && walks_backward_v<V>;
+    static constexpr bool walks_backward = has_known_size_v<V> && walks_backward_v<V>;
 
     V view;                  // on the inner element of the current position
     std::uint64_t step;      // never zero: the owning view checks it
@@ -133,7 +133,7 @@ public:
     /// n calls of previous() at once; over a forward-only view that jumps, from an element only.
     std::uint64_t retreat(std::uint64_t n) {
         if (edge != detail::edge::on) {
-            if constexpr (!walks_back) {
+            if constexpr (!walks_backward) {
                 return n;
             } else {
                 if (n == 0)
@@ -210,11 +210,11 @@ public:
     RILL_ALWAYS_INLINE bool first() { return steps_.first(); }
     RILL_ALWAYS_INLINE detail::reference_t<V> current() { return steps_.view.current(); }
     RILL_ALWAYS_INLINE bool next() { return steps_.next(); }
-    template <class W = V, std::enable_if_t<detail::stepping<W>::walks_back, bool> = true>
+    template <class W = V, std::enable_if_t<detail::stepping<W>::walks_backward, bool> = true>
     bool last() {
         return steps_.last();
     }
-    template <class W = V, std::enable_if_t<detail::stepping<W>::walks_back, bool> = true>
+    template <class W = V, std::enable_if_t<detail::stepping<W>::walks_backward, bool> = true>
     bool previous() {
         return steps_.previous();
     }

@@ -65,7 +65,7 @@ public:
         return detail::step_off_inner_end(edge_);
     }
     // Walking backwards is offered only over a view that walks backwards itself.
-    template <class W = V, std::enable_if_t<detail::walks_backward_v<W>, bool> = true>
+    template <class W = V, std::enable_if_t<walks_backward_v<W>, bool> = true>
     bool last() {
         if (count_ == 0 || !view_.first())
             return false;
@@ -83,7 +83,7 @@ public:
         }
         return false;
     }
-    template <class W = V, std::enable_if_t<detail::walks_backward_v<W>, bool> = true>
+    template <class W = V, std::enable_if_t<walks_backward_v<W>, bool> = true>
     bool previous() {
         // In front, nothing; past the count, straight back onto the last element taken, where
         // the inner view still is.
@@ -121,7 +121,7 @@ private:
     // n calls of previous() at once; over a forward-only view that jumps, from an element only.
     std::uint64_t retreat(std::uint64_t n) {
         if (edge_ != detail::edge::on) {
-            if constexpr (detail::walks_backward_v<V>)
+            if constexpr (walks_backward_v<V>)
                 return detail::protocol_walker<take_view>::retreat(*this, n);
             else
                 return n;

@@ -96,8 +96,8 @@ class [[nodiscard]] skip_while_view : public detail::iterable<skip_while_view<V,
     friend struct detail::walker;
 
     // Walking back needs the inner view's length to know where the kept elements start.
-    static constexpr bool backwards =
-        detail::walks_backward_v<V> && detail::has_known_size_v<V>;
+    static constexpr bool walks_backward =
+        walks_backward_v<V> && detail::has_known_size_v<V>;
 
     V view_;
     detail::box<F> predicate_;
@@ -123,7 +123,7 @@ public:
         ++index_;
         return view_.next();
     }
-    template <bool B = backwards, std::enable_if_t<B, bool> = true>
+    template <bool B = walks_backward, std::enable_if_t<B, bool> = true>
     bool last() {
         std::uint64_t dropped;
         if (!drop_front(dropped))
@@ -132,7 +132,7 @@ public:
             "skip_while: the last element's index does not fit in a std::uint64_t");
         return view_.last();
     }
-    template <bool B = backwards, std::enable_if_t<B, bool> = true>
+    template <bool B = walks_backward, std::enable_if_t<B, bool> = true>
     bool previous() {
         if (index_ == 0) {
             in_front_ = true;
@@ -229,7 +229,7 @@ struct walker<skip_while_view<V, F, B>>
         walker<V>::walk_back_on(v.view_, tighter(limit, v.index_ + 1), sink);
     }
     static std::uint64_t advance(view_type& v, std::uint64_t n) { return v.advance(n); }
-    template <class W = view_type, std::enable_if_t<W::backwards, bool> = true>
+    template <class W = view_type, std::enable_if_t<W::walks_backward, bool> = true>
     static std::uint64_t retreat(view_type& v, std::uint64_t n) {
         return v.retreat(n);
     }

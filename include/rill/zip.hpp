@@ -66,12 +66,12 @@ class [[nodiscard]] zip_view : public detail::iterable<zip_view<V, W...>> {
 
     static constexpr bool sized =
         (detail::has_known_size_v<V> && ... && detail::has_known_size_v<W>);
-    static constexpr bool walks_back =
-        sized && (detail::walks_backward_v<V> && ... && detail::walks_backward_v<W>);
+    static constexpr bool walks_backward =
+        sized && (walks_backward_v<V> && ... && walks_backward_v<W>);
 
 public:
-    using element_type = typename detail::zipped<detail::lasting_element_t<V>,
-                                                 detail::lasting_element_t<W>...>::type;
+    using element_type = typename detail::zipped<detail::stable_element_t<V>,
+                                                 detail::stable_element_t<W>...>::type;
 
     /// Zips copies of the views.
     explicit zip_view(V const& v, W const&... w) : views_(v, w...) {}
@@ -90,7 +90,7 @@ public:
             return true;
         return detail::step_off_end(edge_);
     }
-    template <bool B = walks_back, std::enable_if_t<B, bool> = true>
+    template <bool B = walks_backward, std::enable_if_t<B, bool> = true>
     bool last() {
         detail::exact_size const n = size();
         if (n.empty())
@@ -102,7 +102,7 @@ public:
         edge_ = detail::edge::on;
         return true;
     }
-    template <bool B = walks_back, std::enable_if_t<B, bool> = true>
+    template <bool B = walks_backward, std::enable_if_t<B, bool> = true>
     bool previous() {
         if (edge_ != detail::edge::on)
             return edge_ == detail::edge::past_end && last();
@@ -186,7 +186,7 @@ struct walker<zip_view<V, W...>> : protocol_walker<zip_view<V, W...>> {
             return n - steps;
         }
         // Over forward-only parts that jump, from an element only.
-        if constexpr (view_type::walks_back)
+        if constexpr (view_type::walks_backward)
             return protocol_walker<view_type>::retreat(v, n);
         else
             return n;

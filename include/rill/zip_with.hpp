@@ -83,11 +83,11 @@ public:
         return detail::call_with_parts(func_.get(), zip_.current());
     }
     RILL_ALWAYS_INLINE bool next() { return zip_.next(); }
-    template <class Z = zipped, std::enable_if_t<detail::walks_backward_v<Z>, bool> = true>
+    template <class Z = zipped, std::enable_if_t<walks_backward_v<Z>, bool> = true>
     RILL_ALWAYS_INLINE bool last() {
         return zip_.last();
     }
-    template <class Z = zipped, std::enable_if_t<detail::walks_backward_v<Z>, bool> = true>
+    template <class Z = zipped, std::enable_if_t<walks_backward_v<Z>, bool> = true>
     RILL_ALWAYS_INLINE bool previous() {
         return zip_.previous();
     }
@@ -112,7 +112,7 @@ struct walker<zip_with_view<F, V, W...>>
         auto& f = v.func_.get();
         auto call = [&f](auto&... part) RILL_ALWAYS_INLINE {
             return element(f(
-                static_cast<lasting_element_t<remove_cvref_t<decltype(part)>>>(part.current())...));
+                static_cast<stable_element_t<remove_cvref_t<decltype(part)>>>(part.current())...));
         };
         walker<zipped>::walk_made_on(v.zip_, limit, call, sink);
     }

@@ -171,12 +171,12 @@ void finish(V const& view, P const& p, F const& f, std::size_t& total) {
            total);
     sample(view | chunk(2) | flatten(view), total);
     sample(view | slide(2) | flatten(*(view | front())), total);
-    if constexpr (detail::walks_backward_v<V>) {
+    if constexpr (walks_backward_v<V>) {
         sample(view | filter_map(kept) | reverse, total);
         sample(view | chunk_by(same_pick) | reverse | transform(joined), total);
         sample(view | dedup() | reverse, total);
     }
-    if constexpr (detail::walks_backward_v<V> && detail::has_known_size_v<V>) {
+    if constexpr (walks_backward_v<V> && detail::has_known_size_v<V>) {
         sample(view | slide(2) | reverse | transform(joined), total);
         sample(view | pairwise() | reverse |
                    transform([](auto const& pair) { return pick(pair.first); }),
@@ -184,12 +184,12 @@ void finish(V const& view, P const& p, F const& f, std::size_t& total) {
         sample(view | zip_with(both, view) | reverse, total);
         sample(view | chunk(2) | flatten(view) | reverse, total);
     }
-    if constexpr (detail::walks_backward_v<V> && detail::has_known_size_v<V>) {
+    if constexpr (walks_backward_v<V> && detail::has_known_size_v<V>) {
         sample(view | enumerate() | reverse, total);
         sample(view | stride(2) | reverse, total);
         sample(view | skip_while(p) | reverse, total);
     }
-    if constexpr (detail::walks_backward_v<V>)
+    if constexpr (walks_backward_v<V>)
         sample(view | concat(view) | reverse, total);
 }
 
