@@ -26,13 +26,12 @@ struct split : detail::holder {
 
 namespace detail {
 
-/// The pieces of a text cut at every character that separates, of which there are
-/// `separators`: none for an empty text, otherwise one more than there are separators, empty
-/// pieces included. A text the caller gives up is moved whole into the one piece when it holds
-/// no separator.
-template <class Separates>
-std::vector<std::string> cut(std::string_view text, Separates separates, std::size_t separators,
-                             std::string* given_up) {
+/// The pieces of a text with `separators` separators in it, which append adds to a vector:
+/// none for an empty text, otherwise one more than there are separators, empty pieces included.
+/// A text the caller gives up is moved whole into the one piece when it holds no separator.
+template <class Cut>
+std::vector<std::string> pieces_of(std::string_view text, std::size_t separators,
+                                   std::string* given_up, Cut append) {
     std::vector<std::string> pieces;
     if (text.empty())
         return pieces;
@@ -41,6 +40,13 @@ std::vector<std::string> cut(std::string_view text, Separates separates, std::si
         return pieces;
     }
     pieces.reserve(separators + 1);
+    append(pieces);
+    return pieces;
+}
+
+/// Appends the pieces of text cut at every character that separates.
+template <class Separates>
+void cut_where(std::string_view text, Separates separates, std::vector<std::string>& pieces) {
     std::size_t start = 0;
     for (std::size_t i = 0; i != text.size(); ++i) {
         if (separates(text[i])) {
@@ -49,7 +55,6 @@ std::vector<std::string> cut(std::string_view text, Separates separates, std::si
         }
     }
     pieces.emplace_back(text.data() + start, text.size() - start);
-    return pieces;
 }
 
 /// Eight characters at once, as one word: the first in its low byte on a little-endian machine.
@@ -82,18 +87,9 @@ inline std::size_t count_of(std::string_view text, char c) {
 }
 
 #if defined(__GNUC__) && defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-/// As cut, for the one separator c, found eight characters at a time: each word's separators
+/// As cut_where, for the one separator c, found eight characters at a time: each word's separators
 /// are its bits, taken lowest first.
-inline std::vector<std::string> cut_at(std::string_view text, char c, std::size_t separators,
-                                       std::string* given_up) {
-    std::vector<std::string> pieces;
-    if (text.empty())
-        return pieces;
-    if (separators == 0 && given_up != nullptr) {
-        pieces.push_back(std::move(*given_up));
-        return pieces;
-    }
-    pieces.reserve(separators + 1);
+inline void cut_at(std::string_view text, char c, std::vector<std::string>& pieces) {
     std::uint64_t const pattern = every_byte * static_cast<unsigned char>(c);
     char const* const data = text.data();
     std::size_t start = 0;
@@ -113,7 +109,6 @@ inline std::vector<std::string> cut_at(std::string_view text, char c, std::size_
         }
     }
     pieces.emplace_back(data + start, text.size() - start);
-    return pieces;
 }
 #endif
 
@@ -122,12 +117,13 @@ inline std::vector<std::string> cut(std::string_view text, std::string const& se
     // One comparison or one table lookup per character: the pieces are short, the text long.
     if (set.size() == 1) {
         char const separator = set[0];
+        return pieces_of(text, count_of(text, separator), given_up, [&](auto& pieces) {
 #if defined(__GNUC__) && defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-        return cut_at(text, separator, count_of(text, separator), given_up);
+            cut_at(text, separator, pieces);
 #else
-        auto const separates = [separator](char c) { return c == separator; };
-        return cut(text, separates, count_of(text, separator), given_up);
+            cut_where(text, [separator](char c) { return c == separator; }, pieces);
 #endif
+        });
     }
     bool table[256] = {};
     for (char c : set)
@@ -136,7 +132,8 @@ inline std::vector<std::string> cut(std::string_view text, std::string const& se
     std::size_t separators = 0;
     for (char c : text)
         separators += separates(c);
-    return cut(text, separates, separators, given_up);
+    return pieces_of(text, separators, given_up,
+                     [&](auto& pieces) { cut_where(text, separates, pieces); });
 }
 
 template <class V>
