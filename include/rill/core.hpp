@@ -320,6 +320,7 @@ RILL_ALWAYS_INLINE inline bool step_off_end(edge& e) {
     e = edge::past_end;
     return false;
 }
+/// Off the end of the inner view, where that comes first (take); false, as next() answers there.
 RILL_ALWAYS_INLINE inline bool step_off_inner_end(edge& e) {
     e = edge::past_inner_end;
     return false;
