@@ -2,6 +2,7 @@
 // protocol walk on every element and on every call a caller can see.
 #include <rill.hpp>
 
+#include "pipelines_in_a_header.hpp"
 #include "test_support.hpp"
 
 #include <gtest/gtest.h>
@@ -462,4 +463,9 @@ TEST(Pipelines, SinksThatStopEarlyCallThePredicatesAsALoopDoes) {
         EXPECT_EQ(c.sink_log, c.loop_log) << c.what;
     EXPECT_EQ(cases[0].sink_log, (calls{"p9", "p8", "q8", "p7", "q7", "p6", "p5", "q5"}))
         << "any_of stops at 5 without testing 4";
+}
+
+TEST(Pipelines, BuildWithoutWarningsInAHeader) {
+    EXPECT_EQ(pipelines_in_a_header(), "10,6;2,4,6;2,2,3,4;1,2,4,7;1,2,1,1,1,1,1;6,7;5,12,13;2,6,12;"
+                                       "1,2,2,3,4,5,6;2,4,4");
 }

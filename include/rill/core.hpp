@@ -908,8 +908,12 @@ struct passing_all<Inner, Base, P, What...> {
 /// walks the adaptor's own protocol, which is never wrong, only slower. What the inner view does
 /// not offer (a position, a size, an index) the adaptor does not offer either. What the derived
 /// walker defines itself hides what the line would give.
+/// An alias, not a class of its own: g++ takes a class whose only arguments are values for one
+/// of wider linkage than its bases where the view holds a type local to a file (a lambda in a
+/// header, or in a source file compiled within another), and warns (-Wsubobject-linkage).
 template <auto Inner, passes... What>
-struct passing_walker : passing_all<Inner, protocol_walker<outer_of<Inner>>, What...>::type {};
+using passing_walker =
+    typename passing_all<Inner, protocol_walker<outer_of<Inner>>, What...>::type;
 
 /// The value form of an element: std::pair, std::tuple and enumerate's indexed with references in
 /// them become the same of values, at every depth; anything else stays as it is.
