@@ -55,14 +55,21 @@ public:
     }
     RILL_ALWAYS_INLINE detail::reference_t<V> current() { return view_.current(); }
     RILL_ALWAYS_INLINE bool next() {
+        if (edge_ == detail::edge::in_front) {
+            edge_ = detail::edge::on;
+            return true;
+        }
         if (edge_ != detail::edge::on)
-            return detail::step_on_from_front(edge_);
-        if (index_ + 1 == count_)
-            return detail::step_off_end(edge_);
+            return false;
+        if (index_ + 1 == count_) {
+            edge_ = detail::edge::past_end;
+            return false;
+        }
         ++index_;
         if (view_.next())
             return true;
-        return detail::step_off_inner_end(edge_);
+        edge_ = detail::edge::past_inner_end;
+        return false;
     }
     // Walking backwards is offered only over a view that walks backwards itself.
     template <class W = V, std::enable_if_t<walks_backward_v<W>, bool> = true>
@@ -85,12 +92,19 @@ public:
     }
     template <class W = V, std::enable_if_t<walks_backward_v<W>, bool> = true>
     bool previous() {
-        // In front, nothing; past the count, straight back onto the last element taken, where
-        // the inner view still is.
-        if (edge_ == detail::edge::past_end || edge_ == detail::edge::in_front)
-            return detail::step_on_from_end(edge_);
-        if (edge_ == detail::edge::on && index_ == 0)
-            return detail::step_off_front(edge_);
+        // Past the count, straight back onto the last element taken, where the inner view still
+        // is; in front, nothing. Written out, not through the edge's steps, which grew the
+        // objects of long pipelines of takes.
+        if (edge_ == detail::edge::past_end) {
+            edge_ = detail::edge::on;
+            return true;
+        }
+        if (edge_ != detail::edge::on && edge_ != detail::edge::past_inner_end)
+            return false;
+        if (edge_ == detail::edge::on && index_ == 0) {
+            edge_ = detail::edge::in_front;
+            return false;
+        }
         // On an element, or past the inner view's end: the inner view steps back too.
         edge_ = detail::edge::on;
         --index_;
