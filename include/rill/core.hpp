@@ -320,11 +320,6 @@ RILL_ALWAYS_INLINE inline bool step_off_end(edge& e) {
     e = edge::past_end;
     return false;
 }
-/// Off the end of the inner view, where that comes first (take); false, as next() answers there.
-RILL_ALWAYS_INLINE inline bool step_off_inner_end(edge& e) {
-    e = edge::past_inner_end;
-    return false;
-}
 /// next() off an element, where the adaptor stayed on its first element: from in front back
 /// onto it; past the end, false.
 RILL_ALWAYS_INLINE inline bool step_on_from_front(edge& e) {

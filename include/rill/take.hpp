@@ -93,8 +93,8 @@ public:
     template <class W = V, std::enable_if_t<walks_backward_v<W>, bool> = true>
     bool previous() {
         // Past the count, straight back onto the last element taken, where the inner view still
-        // is; in front, nothing. Written out, not through the edge's steps, which grew the
-        // objects of long pipelines of takes.
+        // is; in front, nothing. take sets its edge itself, here and in next() and its jumps:
+        // through the edge's steps the objects of long pipelines of takes grew.
         if (edge_ == detail::edge::past_end) {
             edge_ = detail::edge::on;
             return true;
@@ -123,13 +123,13 @@ private:
         if (missing != 0) {
             // The inner view ended first: its failed step still counted one more element.
             index_ += steps - missing + 1;
-            detail::step_off_inner_end(edge_);
+            edge_ = detail::edge::past_inner_end;
             return missing + (n - steps);
         }
         index_ += steps;
         if (n == steps)
             return 0;
-        detail::step_off_end(edge_);
+        edge_ = detail::edge::past_end;
         return n - steps;
     }
     // n calls of previous() at once; over a forward-only view that jumps, from an element only.
@@ -145,7 +145,7 @@ private:
         index_ -= steps;
         if (n == steps)
             return 0;
-        detail::step_off_front(edge_);
+        edge_ = detail::edge::in_front;
         return n - steps;
     }
 };
